@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/achievement.h"
+
+namespace quorvel {
+
+/// What differs from one deployment of the game to the next. See data/settings.json.
+struct Settings {
+    struct {
+        /// An http(s) address, or a folder.
+        std::string base;
+        std::string gameId;
+        std::string gameKey;
+    } backend;
+
+    /// Web addresses; any of them may be empty.
+    struct {
+        std::string storePage;
+        std::string socialPage;
+        std::string privacyPolicy;
+        std::string mapPrivacyPolicy;
+        std::string mapTermsOfService;
+        std::string mapLegalNotices;
+        std::string hornSupplier;
+        /// For Backend::download.
+        std::string dailyRewardPicture;
+    } addresses;
+
+    struct {
+        bool isEnabled = true;
+    } notifications;
+
+    struct {
+        bool isEnabled = true;
+        std::string leaderboardId;
+        std::map<Achievement, std::string> achievementIds;
+    } gameServices;
+
+    struct {
+        bool isEnabled = true;
+        std::string advertUnitId;
+        std::string rewardedVideoUnitId;
+    } adverts;
+
+    /// A backend folder is taken relative to the file. Throws std::runtime_error with a line for the user
+    /// when the file cannot be read or a value is of the wrong kind.
+    static Settings load(const std::filesystem::path& file);
+};
+
+}  // namespace quorvel
