@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/controls/scroll_view.h"
+
+namespace quorvel {
+
+/// A row of items that scrolls horizontally. A background is a plain child, sent to the back.
+class ScrollStrip : public ScrollView {
+public:
+    struct Layout {
+        /// Between the items, before the first and after the last.
+        double gap = 0;
+        /// Further space on every side.
+        double padding = 0;
+    };
+
+    ScrollStrip(Size size, Layout layout) : ScrollView(size, Axis::horizontal), _layout(layout) {}
+
+    /// Makes an item after the others. It must have its size once it is constructed.
+    template <class T, class... Args>
+    T& addItem(Args&&... args) {
+        T& item = content().add<T>(std::forward<Args>(args)...);
+        item.alignLeft(_end + _layout.gap);
+        item.y = _layout.padding;
+        _end = item.bounds().right();
+        setContentLength(_end + _layout.gap + _layout.padding);
+        return item;
+    }
+
+private:
+    Layout _layout;
+    double _end = _layout.padding;
+};
+
+}  // namespace quorvel

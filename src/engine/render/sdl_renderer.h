@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace quorvel {
+
+/// The one class that hands drawing to SDL.
+class SdlRenderer {
+public:
+    /// Draws into the window, letterboxed to `screen`: by the GPU, or in software when there is none.
+    /// Throws std::runtime_error when neither works.
+    SdlRenderer(SDL_Window& window, Size screen);
+    /// Draws only into bitmaps, in software, and needs no display.
+    SdlRenderer();
+
+    /// Makes a page ready now, rather than in the first frame that shows it.
+    void upload(TexturePage& page) { textureOf(page); }
+
+    void draw(const DrawList& list);
+    void present();
+    /// Draws over `background`, which may be transparent, into a bitmap of the list's screen size.
+    Bitmap drawToBitmap(const DrawList& list, Rgba background);
+
+    /// Frees the textures of pages that are gone.
+    void releaseUnusedTextures();
+    /// For when SDL reports that the device has lost them; each is made again when it is next drawn.
+    void releaseAllTextures() { _pages.clear(); }
+
+    SDL_Renderer& sdl() const { return *_renderer; }
+
+    /// What shows where nothing is drawn.
+    static constexpr Rgba BACKGROUND{0x0E, 0x16, 0x20, 0xFF};
+
+private:
+    struct Release {
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Surface* surface) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, Release>;
+
+    struct Page {
+        std::weak_ptr<TexturePage> source;
+        TexturePtr texture;
+        std::vector<std::pair<Rect, TexturePtr>> multiplied;
+    };
+
+    SDL_Texture* textureOf(TexturePage& page);
+    SDL_Texture* multipliedCopyOf(TexturePage& page, const Rect& source);
+    TexturePtr makeTarget(Size size);
+    void drawBatches(const DrawList& list, Rgba background);
+    void drawBatch(const Batch& batch);
+
+    std::unique_ptr<SDL_Surface, Release> _canvas;
+    std::unique_ptr<SDL_Renderer, Release> _renderer;
+    std::map<std::uint64_t, Page> _pages;
+    bool _isSoftware = true;
+    std::vector<Vertex> _snapped;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#include "engine/render/texture.h"
+
+#include <atomic>
+#include <utility>
+
+namespace quorvel {
+namespace {
+
+/// Bilinear filtering skips texels when more than about two of them fall on one pixel.
+constexpr double MAX_TEXELS_PER_PIXEL = 2.3;
+
+std::uint64_t nextPageId() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+TexturePage::TexturePage(Bitmap pixels)
+    : _id(nextPageId()),
+      _size{static_cast<double>(pixels.width()), static_cast<double>(pixels.height())},
+      _pixels(std::move(pixels)) {}
+
+TexturePage::TexturePage(std::filesystem::path file, Size size)
+    : _id(nextPageId()), _file(std::move(file)), _size(size) {}
+
+Bitmap TexturePage::takePixels() {
+    if (_file.empty()) return _pixels;
+    if (_pixels.isEmpty()) return Bitmap::load(_file).value_or(Bitmap());
+    return std::exchange(_pixels, {});
+}
+
+Texture Texture::fromBitmap(const Bitmap& bitmap) {
+    auto page = std::make_shared<TexturePage>(bitmap);
+    const Rect whole = Rect::at({}, page->size());
+    return {.box = whole.size(), .full = {std::move(page), whole, whole}};
+}
+
+const TextureRegion& Texture::regionFor(double scale) const {
+    const bool shimmers = full.source.width > full.place.width * scale * MAX_TEXELS_PER_PIXEL;
+    return reduced.page && shimmers ? reduced : full;
+}
+
+}  // namespace quorvel
