@@ -3,8 +3,8 @@
 import numpy as np
 
 from diesel import run_steadily
-from dsp import clock, curve, gate, harmonics, lowpass, mix, noise, phase, resonate, reverberate, samples
-from dsp import unit_rms, wander
+from dsp import TAU, clock, curve, gate, harmonics, lowpass, mix, noise, phase, resonate, reverberate
+from dsp import samples, unit_rms
 from engines import MP15
 from instruments import clunk, creak, gong, loudspeaker, steel, wood
 from looping import RUN_IN, calmest_point, close_loop, span
@@ -39,13 +39,13 @@ def countryside_yard(rng):
     """Wind in the trees, birds, and a switcher at work far away."""
     period = 21.5
     t = clock(span(period))
-    gusts = np.exp(0.25 * wander(rng, t, 0.4))
+    gusts = np.exp(harmonics(TAU * t / period, (0.1, 0.2, 0.15, 0, 0.12)))
     wind = noise(rng, t, 70, 500, 1) * gusts + 0.14 * noise(rng, t, 1500, 6000, 1) * gusts**2
-    layers = [(0, 0.7, wind), (0, 0.45, unit_rms(lowpass(run_steadily(rng, MP15, t), 350)))]
+    layers = [(0, 0.55, wind), (0, 0.45, unit_rms(lowpass(run_steadily(rng, MP15, t), 350)))]
     layers += [
-        (RUN_IN + at + rng.random(), rng.uniform(0.4, 1.3), birdsong(rng)) for at in np.arange(0.7, 19, 1.9)
+        (RUN_IN + at + rng.random(), rng.uniform(0.7, 1.8), birdsong(rng)) for at in np.arange(0.7, 19, 1.9)
     ]
-    layers += [(RUN_IN + at, 3.5, lowpass(clunk(rng, 200, 0.15), 1400)) for at in (5.2, 5.55, 5.8, 15.1)]
+    layers += [(RUN_IN + at, 5, lowpass(clunk(rng, 200, 0.15), 1400)) for at in (5.2, 5.55, 5.8, 15.1)]
     return looped(reverberate(rng, mix(*layers), 1.4, 0.5, 6000), period)
 
 

@@ -24,10 +24,10 @@ SILENCE = 0.001
 
 def seam(x, offset):
     """The sharpest step at the join, against the sharpest that the sound makes by itself nearby."""
-    reach, width = samples(0.1), 8
+    reach, width = samples(0.01), 8
     edges = np.abs(highpass(np.concatenate([x[-2 * reach :], x[offset : offset + reach]]), 5000))[reach:]
     join = slice(reach - width, reach + width)
-    return edges[join].max() / np.delete(edges, join).max()
+    return edges[join].max() / max(np.delete(edges, join).max(), SILENCE)
 
 
 def measure(sound, x):

@@ -1,6 +1,6 @@
 """A diesel engine, built from the firing of each cylinder as the crankshaft turns."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 import numpy as np
 
@@ -9,9 +9,11 @@ from dsp import resonate, reverberate, unit_rms, wander
 from instruments import steel
 from sound import generator
 
-COMPRESSION = 0.25  # the puff of a cylinder that does not fire, against one that does
-STACK_MODES = (1, 2.9, 5.2)  # a pipe open at one end
+COMPRESSION = 0.45  # the puff of a cylinder that does not fire, against one that does
+STACK_MODES = ((1, 1.0), (2.9, 2.4), (5.2, 3.0), (7.1, 2.5))  # ratio and level, in a pipe open at one end
+SILENCER = 0.6  # how much of the firing note it takes out; unsilenced, that note drowns the rest
 KNOCK_VARIANTS = 4
+LOOP_SECONDS = 7
 
 
 @dataclass(frozen=True)
@@ -27,11 +29,16 @@ class Diesel:
     block: float  # lowest resonance of the crankcase
     turbo: float = 0  # pitch at idle; without one the engine has a Roots blower
     whine: float = 0.1
+    twin: bool = False  # carries a second engine, which beats against the first
 
     @property
     def cycle(self):
         """Seconds in which every cylinder fires once at idle."""
         return 60 / self.rpm * self.strokes / 2
+
+    @property
+    def loop_cycles(self):
+        return round(LOOP_SECONDS / self.cycle)
 
 
 def firings(rng, engine, t, cycles, fuel, misfires):
@@ -55,9 +62,11 @@ def firings(rng, engine, t, cycles, fuel, misfires):
 def exhaust(rng, engine, t, pulses):
     short = clock(0.12)
     blowdown = convolve(pulses, decay(short, 0.003, 0.001))
-    note = highpass(blowdown, 35) + 1.6 * resonate(blowdown, engine.stack * np.array(STACK_MODES), 5)
+    note = highpass(blowdown, 35)
+    note += sum(level * resonate(blowdown, [ratio * engine.stack], 6) for ratio, level in STACK_MODES)
+    note -= SILENCER * resonate(note, [engine.cylinders / engine.cycle], 1.5)
     puffs = convolve(pulses, decay(short, 0.004 * engine.strokes, 0.002))
-    gas = noise(rng, t, 180, 1300, 1) * np.abs(puffs) ** 1.5
+    gas = noise(rng, t, 180, 1300, 1) * np.abs(puffs) ** 1.25
     return unit_rms(note) + engine.chuff * unit_rms(lowpass(gas, 4500))
 
 
@@ -75,7 +84,7 @@ def clatter(engine, t, times, gains, cylinder):
 
 def whine(rng, engine, t, cycles, speed):
     turns = TAU * cycles * engine.strokes / 2
-    gears = harmonics(turns * 79, (0.3, 0.12)) * speed * (1 + 0.3 * wander(rng, t, 9))
+    gears = harmonics(turns * 79, (0.2, 0.08)) * speed * (1 + 0.3 * wander(rng, t, 9))
     if not engine.turbo:
         return gears + harmonics(turns * 24, (0.8, 1, 0.6, 0.45, 0.25, 0.2, 0.1)) * speed
     spool = np.maximum(lowpass(speed - speed[0], 0.25, 1) + speed[0], 0)
@@ -83,8 +92,7 @@ def whine(rng, engine, t, cycles, speed):
     return gears + harmonics(blades, (1, 0.35, 0.1)) * spool**1.5 * (1 + 0.2 * wander(rng, t, 6))
 
 
-def run_engine(rng, engine, t, cycles, fuel, misfires):
-    """`cycles` is the crank's position, `fuel` is 1 at idle, and `misfires` runs from none (0) to all (1)."""
+def prime_mover(rng, engine, t, cycles, fuel, misfires):
     speed = np.gradient(cycles) * RATE * engine.cycle
     times, strength, burn, cylinder = firings(rng, engine, t, cycles, fuel, misfires)
     gains = strength * (COMPRESSION + burn)
@@ -93,7 +101,19 @@ def run_engine(rng, engine, t, cycles, fuel, misfires):
     x = level * exhaust(rng, engine, t, impulses(t, times, gains))
     x += level * engine.knock * clatter(engine, t, times, strength * (0.1 + burn), cylinder)
     x += engine.whine * whine(rng, engine, t, cycles, speed)
-    x += 0.1 * noise(rng, t, 150, 1800, 1) * speed**2
+    return x + 0.1 * noise(rng, t, 150, 1800, 1) * speed**2
+
+
+def run_engine(rng, engine, t, cycles, fuel, misfires):
+    """`cycles` is the crank's position, `fuel` is 1 at idle, and `misfires` runs from none (0) to all (1)."""
+    x = prime_mover(rng, engine, t, cycles, fuel, misfires)
+    if engine.twin:
+        # It loses exactly one cycle in each loop, so the pair still repeats.
+        other = replace(
+            engine, name=engine.name + " twin", stack=0.8 * engine.stack, turbo=0.84 * engine.turbo
+        )
+        x += prime_mover(rng, other, t, cycles * (1 - 1 / engine.loop_cycles), fuel, misfires)
+        x /= np.sqrt(2)
     return reverberate(generator(engine.name), x, 0.5, 0.25, 3000)[: len(t)]
 
 

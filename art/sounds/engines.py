@@ -11,24 +11,23 @@ from instruments import clunk, electric_bell, hiss, motor, run, thump
 from looping import RUN_IN, calmest_point, close_loop, crossfade, span
 from sound import ENGINE_LOOP, START_UP, Sound, generator
 
-LOOP_SECONDS = 7
 HANDOVER = 3.5  # the last seconds of a start are the loop itself; one model leaves its start 3 s early
 BLEND = 1.0
 CRANKING_SPEED = 0.3
 
 # fmt: off
 #                              strokes, cylinders, rpm, stack, lope, chuff, knock, block, turbo, whine
-GP38       = Diesel("GP38",       2, 16, 300,    92, 0.24, 0.40, 0.22, 520,    0, 0.15)
-C415       = Diesel("C415",       4,  8, 400,    74, 0.34, 0.70, 0.40, 430, 1350, 0.05)
-RSD15      = Diesel("RSD15",      4, 16, 350,    58, 0.46, 0.80, 0.28, 340, 1020, 0.07)
-MP15       = Diesel("MP15",       2, 12, 275,   118, 0.20, 0.45, 0.36, 660,    0, 0.11)
+GP38       = Diesel("GP38",       2, 16, 300,    92, 0.24, 0.40, 0.22, 520,    0, 0.24)
+C415       = Diesel("C415",       4,  8, 400,    74, 0.34, 0.70, 0.40, 430, 1350, 0.13)
+RSD15      = Diesel("RSD15",      4, 16, 350,    58, 0.46, 0.80, 0.28, 340, 1020, 0.34)
+MP15       = Diesel("MP15",       2, 12, 275,   118, 0.20, 0.45, 0.36, 660,    0, 0.19)
 # Two turns of this engine last 380 ms, the distance between its loop's two offsets.
-BL2        = Diesel("BL2",        2, 16, 6000 / 19, 66, 0.36, 0.55, 0.26, 390, 0, 0.09)
-SHARKNOSE  = Diesel("Sharknose",  4,  8, 300,    52, 0.18, 0.60, 0.33, 290,  760, 0.05)
-CENTENNIAL = Diesel("Centennial", 2, 32, 320,    80, 0.30, 0.45, 0.18, 460, 1750, 0.13)
-ES44       = Diesel("ES44",       4, 12, 440,    86, 0.22, 0.42, 0.50, 740, 2450, 0.06)
-F59        = Diesel("F59",        2, 12, 490,   104, 0.16, 0.35, 0.20, 590, 2950, 0.11)
-P42        = Diesel("P42",        4, 16, 600,    69, 0.38, 0.65, 0.30, 490, 2050, 0.08)
+BL2        = Diesel("BL2",        2, 16, 6000 / 19, 66, 0.36, 0.55, 0.26, 390, 0, 0.22)
+SHARKNOSE  = Diesel("Sharknose",  4,  8, 300,    52, 0.18, 0.60, 0.33, 290,  760, 0.22)
+CENTENNIAL = Diesel("Centennial", 2, 16, 335,    80, 0.22, 0.45, 0.18, 460, 1750, 0.18, twin=True)
+ES44       = Diesel("ES44",       4, 12, 440,    86, 0.22, 0.42, 0.50, 740, 2450, 0.24)
+F59        = Diesel("F59",        2, 12, 490,   104, 0.16, 0.35, 0.20, 590, 2950, 0.13)
+P42        = Diesel("P42",        4, 16, 600,    69, 0.38, 0.65, 0.30, 490, 2050, 0.19)
 # fmt: on
 
 
@@ -56,14 +55,15 @@ FLEET = (
     (CENTENNIAL, "Centennial (Start-Up)", "Centennial (Work)", (450,), ColdStart(17, 1.2, 3.8, 1.3)),
     (ES44, "GE ES44C4 (Start-Up)", "GE ES44C4 (Work)", (450,), ColdStart(15, 1.8, 4.4, 1.2, bell=1620)),
     (F59, "F59PHI (Start-Up)", "F59PHI  (Work)", (450,), ColdStart(33, 3, 7, 1.5, air_starter=True)),
-    (P42, "GE P42 Genesis (Start-Up)", "GE P42 Genesis (Work)", (450,), ColdStart(44, 4, 9.5, 1.45, bell=1400)),
+    (P42, "GE P42 Genesis (Start-Up)", "GE P42 Genesis (Work)", (450,),
+     ColdStart(44, 4, 9.5, 1.45, bell=1400)),
 )
 # fmt: on
 
 
 def idle(engine):
     """One period of the idle, and the crank's position where it begins."""
-    period = round(LOOP_SECONDS / engine.cycle) * engine.cycle
+    period = engine.loop_cycles * engine.cycle
     loop = close_loop(run_steadily(generator(engine.name + " idle"), engine, clock(span(period))), period)
     cut = calmest_point(loop, period)
     return np.roll(loop, -cut), (RUN_IN + cut / RATE) / engine.cycle
@@ -98,29 +98,29 @@ def starter(rng, t, start, engaged, cycles):
     """A pinion that labours against each compression, driven by a battery or by air."""
     labour = np.sin(TAU * cycles)
     turning = motor(rng, t[-1] + 1, 260 if start.air_starter else 135)
-    position = np.cumsum(engaged * (1 + 0.16 * labour)) + RATE / 2
+    position = np.cumsum(engaged * (1 + 0.11 * labour)) + RATE / 2
     x = np.interp(position, np.arange(len(turning)), turning) * engaged * (1 - 0.35 * labour)
-    layers = [(0, 1.5, x)]
+    layers = [(0, 3.6, x)]
     for begin, end in attempts(start):
-        layers += [(begin, 3.5, clunk(rng, 240, 0.07)), (end, 1.6, clunk(rng, 380, 0.04))]
+        layers += [(begin, 5, clunk(rng, 240, 0.07)), (end, 1.6, clunk(rng, 380, 0.04))]
         if start.air_starter:
-            layers.append((begin, 2, hiss(rng, end - begin + 1.5, 900, 5000)))
+            layers.append((begin, 3, hiss(rng, end - begin + 1.5, 900, 5000)))
     return mix(*layers)
 
 
 def auxiliaries(rng, start):
     """The battery switch and fuel pump before the start, and the air compressor after it."""
-    layers = [(0.02, 3, clunk(rng, 420, 0.04)), (0.2, 0.7, motor(rng, start.catch, rng.uniform(85, 125)))]
+    layers = [(0.02, 4, clunk(rng, 420, 0.04)), (0.2, 0.9, motor(rng, start.catch, rng.uniform(85, 125)))]
     if start.bell:
-        layers.append((0.35, 1.3, electric_bell(rng, start.crank - 0.7, start.bell)))
+        layers.append((0.35, 2.4, electric_bell(rng, start.crank - 0.7, start.bell)))
     if start.seconds > 22:
         pumping = start.catch + 0.22 * (start.seconds - start.catch)
         strokes = int(start.seconds * 0.9)
         layers.append(
-            (pumping, 1.5, fade(run(rng, thump, [150, 115] * (strokes // 2), 0.17, 0.03), 0.8, 0.2))
+            (pumping, 2.2, fade(run(rng, thump, [150, 115] * (strokes // 2), 0.17, 0.03), 0.8, 0.2))
         )
-        layers.append((pumping + strokes * 0.17, 2.2, hiss(rng, 1.1)))
-    return mix(*layers, (start.seconds - HANDOVER - 2, 1.5, hiss(rng, 0.3, 2200, 8000)))
+        layers.append((pumping + strokes * 0.17, 3.2, hiss(rng, 1.1)))
+    return mix(*layers, (start.seconds - HANDOVER - 2, 2.2, hiss(rng, 0.3, 2200, 8000)))
 
 
 def cold_start(engine, start, rng):

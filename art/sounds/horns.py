@@ -9,7 +9,7 @@ from dsp import clock, gate, noise, phase, resonate, reverberate, unit_rms, wand
 from sound import HORN, Sound
 
 HIGHEST_OVERTONE = 9000
-YARD_ECHOES = ((0.13, 0.2), (0.31, 0.11))
+YARD_ECHOES = ((0.13, 0.14), (0.31, 0.08))
 
 
 @dataclass(frozen=True)
@@ -67,7 +67,7 @@ def blow(horn, rng):
         chord += bell(rng, horn, t, pitch, pressure)
     air = noise(rng, t, 300, 6000, 1) * sum(gate(t, begin, end, 0.03, 0.17) for begin, end in horn.blasts)
     breath = 0.16 * air + 1.3 * resonate(air, horn.bells, 25) if horn.steam else 0.035 * air
-    return reverberate(rng, unit_rms(chord) + breath, 1.5, 0.3, echoes=YARD_ECHOES)
+    return reverberate(rng, unit_rms(chord) + breath, 1.4, 0.22, echoes=YARD_ECHOES)
 
 
 def sounds():

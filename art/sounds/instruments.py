@@ -33,7 +33,7 @@ def strike(rng, pitch, modes, ring, tilt=0.7, contact=0.3, beat=0.0):
 
 def steel(rng, pitch, ring):
     """An irregular casting or plate, whose modes are many and unrelated."""
-    return strike(rng, pitch, [1, *np.exp(rng.uniform(0.2, 2.9, 34))], ring, tilt=0.45, contact=0.5)
+    return strike(rng, pitch, [1, *np.exp(rng.uniform(0.2, 2.9, 34))], 1.6 * ring, tilt=0.25, contact=0.5)
 
 
 def wood(rng, pitch, ring=0.018):
@@ -62,7 +62,7 @@ def clunk(rng, pitch, ring):
     """Heavy steel meeting steel: the weight, the ring and one rebound."""
     weight = thump(rng, pitch / 2.5, ring / 2)
     rebound = steel(rng, pitch * 1.6, ring / 2)
-    return finish(mix((0, 1, steel(rng, pitch, ring)), (0, 0.55, weight), (0.034, 0.4, rebound)))
+    return finish(mix((0, 1, steel(rng, pitch, ring)), (0, 0.4, weight), (0.034, 0.4, rebound)))
 
 
 def scatter(rng, instrument, count, seconds, pitches, ring):

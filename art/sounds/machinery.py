@@ -19,7 +19,7 @@ def outdoors(rng, *layers):
 
 def chop(rng):
     bite = mix(
-        (0, 1, wood(rng, 290, 0.03)), (0, 0.9, burst(rng, 900, 5000, 0.012)), (0, 0.7, thump(rng, 130, 0.025))
+        (0, 1, wood(rng, 290, 0.03)), (0, 0.9, burst(rng, 900, 5000, 0.012)), (0, 0.7, thump(rng, 150, 0.014))
     )
     chips = scatter(rng, wood, 7, 0.12, (900, 2400), 0.005)
     return outdoors(rng, (0, 1, np.tanh(1.5 * bite)), (0, 0.12, steel(rng, 1700, 0.04)), (0.02, 0.25, chips))
@@ -31,7 +31,7 @@ def tree_falls(rng):
         (0, 0.7, scatter(rng, wood, 12, 0.3, (400, 1500), 0.01)),
         (0.03, 0.6, creak(rng, 0.6, (22, 80), 260)),
         (0.3, 0.3, whoosh(rng, 0.7, 4500, 1500)),
-        (0.8, 1, thump(rng, 65, 0.13)),
+        (0.8, 0.7, thump(rng, 65, 0.13)),
         (0.8, 0.8, scatter(rng, wood, 55, 0.85, (200, 1900), 0.012)),
         (0.8, 0.3, burst(rng, 1800, 7000, 0.2)),
     )
@@ -42,7 +42,7 @@ def more_power(rng):
     swell = curve(t, (0, 0), (0.5, 1), (1.4, 0))
     turbo = harmonics(phase(curve(t, (0, 900), (1.1, 3100))), (1, 0.25)) * swell
     growl = unit_peak(run_steadily(rng, GP38, t, 2.2)) * swell
-    return outdoors(rng, (0, 1, whoosh(rng, 1.3, 220, 3200, 0.4)), (0, 0.07, turbo), (0, 0.8, growl))
+    return outdoors(rng, (0, 1, whoosh(rng, 1.3, 220, 3200, 0.4)), (0, 0.07, turbo), (0, 0.6, growl))
 
 
 def air_release(rng):
@@ -96,7 +96,7 @@ def couple(rng):
 
 def crash(rng):
     impact = mix(
-        (0, 1, clunk(rng, 105, 0.35)), (0, 1, thump(rng, 52, 0.25)), (0, 0.8, burst(rng, 200, 6000, 0.1))
+        (0, 1, clunk(rng, 105, 0.35)), (0, 0.6, thump(rng, 52, 0.25)), (0, 0.8, burst(rng, 200, 6000, 0.1))
     )
     return outdoors(
         rng,
@@ -111,7 +111,7 @@ def buffer_bump(rng):
     return outdoors(
         rng,
         (0, 1, clunk(rng, 215, 0.22)),
-        (0, 0.6, thump(rng, 70, 0.07)),
+        (0, 0.3, thump(rng, 70, 0.07)),
         (0.05, 0.2, creak(rng, 0.35, (70, 30), 350)),
     )
 

@@ -16,8 +16,8 @@ class Kind:
     window: float
 
 
-START_UP = Kind("start-up", -19, 3)
-ENGINE_LOOP = Kind("engine loop", -19, 3)
+START_UP = Kind("start-up", -20, 3)
+ENGINE_LOOP = Kind("engine loop", -20, 3)
 BACKGROUND = Kind("background", -27, 3)
 LOOP = Kind("loop", -21, 1)
 PASS = Kind("pass", -16, 1)
