@@ -3,6 +3,7 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -12,24 +13,27 @@ namespace quorvel {
 class Lifeline {
 public:
     Lifeline() = default;
-    explicit Lifeline(std::shared_ptr<const bool> alive) : _alive(std::move(alive)) {}
 
-    bool isAlive() const { return _alive && *_alive; }
+    bool isAlive() const { return _current && *_current == _life; }
     bool operator==(const Lifeline&) const = default;
 
 private:
-    std::shared_ptr<const bool> _alive;
+    friend class Owner;
+
+    /// Which life the owner is in, and which one this line belongs to.
+    std::shared_ptr<std::uint64_t> _current;
+    std::uint64_t _life = 0;
 };
 
 /// Anything on whose behalf tweens, timers and callbacks run. They all end when it dies.
 class Owner {
 public:
-    Owner() = default;
+    Owner() { _line._current = std::make_shared<std::uint64_t>(); }
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
 
-    bool isDead() const { return !*_alive; }
-    Lifeline lifeline() const { return Lifeline(_alive); }
+    bool isDead() const { return !_line.isAlive(); }
+    Lifeline lifeline() const { return _line; }
 
     /// Wraps a callback so that it does nothing once this owner is dead.
     template <class Callback>
@@ -43,14 +47,12 @@ public:
 protected:
     ~Owner() { die(); }
 
-    void die() { *_alive = false; }
-    void renew() {
-        die();
-        _alive = std::make_shared<bool>(true);
-    }
+    void die() { ++*_line._current; }
+    /// Ends everything that belongs to this owner, Refs included, and starts a new life.
+    void renew() { _line._life = ++*_line._current; }
 
 private:
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Lifeline _line;
 };
 
 /// An owner to keep as a member: everything started on its behalf ends together.

@@ -14,6 +14,11 @@ std::uint64_t nextPageId() {
     return ++last;
 }
 
+Texture wholePage(std::shared_ptr<TexturePage> page) {
+    const Rect whole = Rect::at({}, page->size());
+    return {.box = whole.size(), .full = {std::move(page), whole, whole}};
+}
+
 }  // namespace
 
 TexturePage::TexturePage(Bitmap pixels)
@@ -30,10 +35,10 @@ Bitmap TexturePage::takePixels() {
     return std::exchange(_pixels, {});
 }
 
-Texture Texture::fromBitmap(const Bitmap& bitmap) {
-    auto page = std::make_shared<TexturePage>(bitmap);
-    const Rect whole = Rect::at({}, page->size());
-    return {.box = whole.size(), .full = {std::move(page), whole, whole}};
+Texture Texture::fromBitmap(const Bitmap& bitmap) { return wholePage(std::make_shared<TexturePage>(bitmap)); }
+
+Texture Texture::fromFile(const std::filesystem::path& file, Size box) {
+    return wholePage(std::make_shared<TexturePage>(file, box));
 }
 
 const TextureRegion& Texture::regionFor(double scale) const {

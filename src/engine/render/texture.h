@@ -50,6 +50,8 @@ struct Texture {
 
     /// The whole bitmap, one unit a pixel.
     static Texture fromBitmap(const Bitmap& bitmap);
+    /// A whole picture file, stretched over `box` and read when it is first drawn.
+    static Texture fromFile(const std::filesystem::path& file, Size box);
 
     /// The sharpest region that does not shimmer at this many screen pixels a unit.
     const TextureRegion& regionFor(double scale) const;
