@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "engine/display/sprite.h"
+#include "engine/display/text_field.h"
+#include "item/cashier.h"
+
+namespace quorvel {
+
+/// Pays and charges, and shows it. Balances change at once; only the pictures take time. Points are screen
+/// points.
+class CashEffects : public Sprite, public Cashier {
+public:
+    CashEffects();
+
+    const Earnings& earnings() const override { return _earnings; }
+
+    void giveCash(int value, Point point) override;
+    /// A failure or the level's end drops a payment that is still waiting.
+    void giveCashWithDelay(int value, Point point, double seconds);
+    void abjureCash(int value, Point point);
+    /// The star of a perfect stop.
+    void perfect();
+
+    /// Only the picture of a loss, for coins that were already taken.
+    void showLoss(int value, Point point);
+
+private:
+    void floatLabel(std::string_view text, Color color, Point point, double drift);
+
+    Earnings _earnings;
+    Sprite& _coins;
+    TextField& _cashValueText;
+    Tween _labelTween;
+};
+
+}  // namespace quorvel
