@@ -16,7 +16,8 @@ public:
 
     /// The next object that is not in use; when all are, simply the next. Either way it is frozen and clean.
     T& take() {
-        for (std::size_t skipped = 0; skipped < _objects.size() && !_objects[_next]->isFreeze(); ++skipped) turn();
+        for (std::size_t skipped = 0; skipped < _objects.size() && !_objects[_next]->isFreeze(); ++skipped)
+            turn();
         T& object = *_objects[_next];
         turn();
         object.freeze();

@@ -24,7 +24,9 @@ void PoolObject::freeze() {
     touchable = false;
 }
 
-Tween& PoolObject::animate(double seconds) { return MAIN_JUGGLER().add(_tween.reset(*this, seconds)); }
+Tween& PoolObject::animate(double seconds) {
+    return MAIN_JUGGLER().add(_tween.reset(*this, seconds));
+}
 
 void PoolObject::drift(double seconds) {
     animate(seconds).moveBy(TrackDiagonal::longRun(Direction::backward)).onComplete([this] { freeze(); });

@@ -24,6 +24,8 @@ private:
     Pool<SmallCoin> _smallCoins{500};
 };
 
-inline Pools& pools() { return Pools::getInstance(); }
+inline Pools& pools() {
+    return Pools::getInstance();
+}
 
 }  // namespace quorvel

@@ -6,7 +6,9 @@
 
 namespace quorvel {
 
-SmallCoin::SmallCoin() { add<Picture>("coin/coin-360-spin0000", 50); }
+SmallCoin::SmallCoin() {
+    add<Picture>("coin/coin-360-spin0000", 50);
+}
 
 void SmallCoin::show_from_success() {
     scatter(rng().sign()).onComplete([this] { vanishTo({screenWidth(), 0}); });

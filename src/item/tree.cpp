@@ -8,7 +8,8 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array LOOKS_BY_SHARE{"tree-1", "tree-1", "tree-3", "tree-3", "tree-3", "tree-4", "tree-4", "tree-4"};
+constexpr std::array LOOKS_BY_SHARE{"tree-1", "tree-1", "tree-3", "tree-3",
+                                    "tree-3", "tree-4", "tree-4", "tree-4"};
 
 }  // namespace
 
@@ -17,6 +18,8 @@ Tree::Tree() {
     add<Picture>(look, randomWidth());
 }
 
-double Tree::randomWidth() { return rng().real(100, 110); }
+double Tree::randomWidth() {
+    return rng().real(100, 110);
+}
 
 }  // namespace quorvel

@@ -12,14 +12,18 @@ constexpr double CLOSE_ENOUGH = 0.1;
 
 }  // namespace
 
-CameraSprite::CameraSprite() { setReach(USUAL_REACH); }
+CameraSprite::CameraSprite() {
+    setReach(USUAL_REACH);
+}
 
 void CameraSprite::moveTo(double top) {
     _target = std::clamp(top, -_reach, screenHeight() + _reach);
     if (!_pan) _pan = onEnterFrame([this] { step(); });
 }
 
-void CameraSprite::setReach(double points) { _reach = scaleValue(points); }
+void CameraSprite::setReach(double points) {
+    _reach = scaleValue(points);
+}
 
 void CameraSprite::followDragsOn(DisplayObject& surface, std::function<void()> onStep) {
     surface.onTouch([this, onStep = std::move(onStep)](const Touch& touch) {

@@ -19,7 +19,8 @@ constexpr double PERFECT_RISE = 200;
 
 }  // namespace
 
-CashEffects::CashEffects() : _coins(add<Sprite>()), _cashValueText(add<TextField>("", plainText(LABEL_POINTS))) {
+CashEffects::CashEffects()
+    : _coins(add<Sprite>()), _cashValueText(add<TextField>("", plainText(LABEL_POINTS))) {
     touchable = false;
     _earnings.calculateMultipliers();
 }
@@ -56,7 +57,11 @@ void CashEffects::showLoss(int value, Point point) {
 
 void CashEffects::perfect() {
     const auto riseAndFade = [](DisplayObject& object) -> Tween& {
-        return MAIN_JUGGLER().tween(object, PERFECT_SECONDS).moveBy({0, -scaleValue(PERFECT_RISE)}).fadeTo(0).thenDispose();
+        return MAIN_JUGGLER()
+            .tween(object, PERFECT_SECONDS)
+            .moveBy({0, -scaleValue(PERFECT_RISE)})
+            .fadeTo(0)
+            .thenDispose();
     };
     auto& star = add<Picture>("star", 50);
     star.alignCenterX(screenCenter().x);
@@ -77,9 +82,11 @@ void CashEffects::floatLabel(std::string_view text, Color color, Point point, do
     _cashValueText.visible = true;
     _cashValueText.alignCenterX(point.x + scaleValue(20));
     _cashValueText.alignBottom(point.y);
-    MAIN_JUGGLER().add(_labelTween.reset(_cashValueText, 1)).moveBy({0, scaleValue(drift)}).fadeTo(0).onComplete([this] {
-        _cashValueText.visible = false;
-    });
+    MAIN_JUGGLER()
+        .add(_labelTween.reset(_cashValueText, 1))
+        .moveBy({0, scaleValue(drift)})
+        .fadeTo(0)
+        .onComplete([this] { _cashValueText.visible = false; });
 }
 
 }  // namespace quorvel

@@ -107,7 +107,9 @@ void DrivingControls::refuseToTurn() {
                                            TextStyle{.size = scaleValue(18), .outline = true});
     text.alignCenterX(screenCenter().x);
     text.y = sign.bounds().bottom() + scaleValue(20);
-    MAIN_JUGGLER().tween(sign, 0.5).fadeTo(0.3).repeat(STOP_SIGN_BLINKS).onComplete([this] { _stopSign.dispose(); });
+    MAIN_JUGGLER().tween(sign, 0.5).fadeTo(0.3).repeat(STOP_SIGN_BLINKS).onComplete([this] {
+        _stopSign.dispose();
+    });
 }
 
 }  // namespace quorvel

@@ -11,8 +11,8 @@
 namespace quorvel {
 
 /// The base of the rail yard, the mission stages and the journeys: their layers, their shared components and
-/// their life cycle. Being added to the stage runs `preinitialize`, which leads to `init`; a level's own `init`
-/// builds its scene and ends with `start`. An override calls its base first.
+/// their life cycle. Being added to the stage runs `preinitialize`, which leads to `init`; a level's own
+/// `init` builds its scene and ends with `start`. An override calls its base first.
 class ALevel : public Sprite,
                public IAnimatable,
                protected TrainHost,
@@ -78,8 +78,8 @@ protected:
     virtual void levelComplete();
     void garbage() override;
 
-    /// Builds the current locomotive, with the second unit and the cars that the model asks for, as the driven
-    /// train. The caller places and starts it.
+    /// Builds the current locomotive, with the second unit and the cars that the model asks for, as the
+    /// driven train. The caller places and starts it.
     ATrain& layoutTrain();
     /// A looping background sound that follows the mute setting and ends with the level.
     void playAmbient(std::string_view sound, SoundOptions options);

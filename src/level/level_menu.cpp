@@ -64,7 +64,8 @@ void LevelMenu::showButtons(bool on) {
 void LevelMenu::addEntries() {
     addEntry("Back to menu").onClick([] { game().setState(APP_STATE_MAIN_MENU); });
     addEntry("Back to Rail Yard").onClick([] { game().setState(APP_STATE_RAILYARD); });
-    addSetting("Cold Start", SharedObjectModel::is_enabled_cold_starts, SharedObjectModel::set_enabled_cold_starts);
+    addSetting("Cold Start", SharedObjectModel::is_enabled_cold_starts,
+               SharedObjectModel::set_enabled_cold_starts);
     addSetting("notification", SharedObjectModel::is_enabled_notifications, setNotifications);
     addEntry("Quit game").onClick([] { game().exit(); });
     _entries.centerOn(screenCenter());
@@ -78,7 +79,9 @@ Button& LevelMenu::addEntry(std::string_view caption) {
 }
 
 void LevelMenu::addSetting(std::string_view subject, bool (*isOn)(), void (*setOn)(bool)) {
-    const auto caption = [subject, isOn] { return (isOn() ? "Turn off " : "Turn on ") + std::string(subject); };
+    const auto caption = [subject, isOn] {
+        return (isOn() ? "Turn off " : "Turn on ") + std::string(subject);
+    };
     Button& entry = addEntry(caption());
     entry.onClick([&entry, caption, isOn, setOn] {
         setOn(!isOn());

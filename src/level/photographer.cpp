@@ -38,7 +38,11 @@ void Photographer::onWhistle() {
     MAIN_JUGGLER().delayCall(_world, PAY_DELAY, [this, value, place = _figure->position()] {
         _cashier.giveCash(value, _world.localToGlobal(place));
     });
-    MAIN_JUGGLER().tween(*_figure, HOP_SECONDS).moveBy({0, -scaleValue(HOP_HEIGHT)}).repeat(HOPS).thenDispose();
+    MAIN_JUGGLER()
+        .tween(*_figure, HOP_SECONDS)
+        .moveBy({0, -scaleValue(HOP_HEIGHT)})
+        .repeat(HOPS)
+        .thenDispose();
     _figure = nullptr;
     _hint.dispose();
 }

@@ -15,7 +15,9 @@ public:
     /// Closes what is open, then shows the standard panel over the dim layer.
     PopupPanel& show(const Popup& popup);
     /// A button that only closes the popup.
-    PopupButton dismissButton(std::string caption = "GOT IT") const { return {std::move(caption), _closePopup}; }
+    PopupButton dismissButton(std::string caption = "GOT IT") const {
+        return {std::move(caption), _closePopup};
+    }
 
     /// Puts the dim layer, whose tap closes the popups, on top of what is here.
     Quad& dim() { return dim(*this); }

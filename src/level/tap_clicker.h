@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-/// While it is on, every tap that no control takes pays. Windows may overlap: it stays on until the last ends.
+/// While it is on, every tap that no control takes pays. Windows may overlap: it stays on until the last
+/// ends.
 class TapClicker : public Sprite {
 public:
     static constexpr double USUAL_SECONDS = 30;

@@ -56,7 +56,9 @@ void ThrottlePanel::setDirection(Direction direction) {
     _directionLabel.alignBottom(_selector.y - scaleValue(10));
 }
 
-double ThrottlePanel::fingerYFor(double percent) const { return leverYFor(percent) - fingerAboveLever(); }
+double ThrottlePanel::fingerYFor(double percent) const {
+    return leverYFor(percent) - fingerAboveLever();
+}
 
 void ThrottlePanel::placeLever() {
     _lever.add<Quad>(Size{_handle.width(), 4 * _handle.height()}, WHITE, 0).alignCenterY(0);
@@ -92,6 +94,8 @@ double ThrottlePanel::leverYFor(double percent) const {
     return screenHeight() - _handle.height() / 2 + scaleValue(LEVER_HOME.y - TRAVEL * percent / 100);
 }
 
-double ThrottlePanel::fingerAboveLever() const { return scaleValue(FINGER_LIFT) - _handle.height() / 2; }
+double ThrottlePanel::fingerAboveLever() const {
+    return scaleValue(FINGER_LIFT) - _handle.height() / 2;
+}
 
 }  // namespace quorvel

@@ -73,7 +73,8 @@ Point Consist::placeFor(CarriageKind kind) const {
     const bool isSuperliner = kind == SUPER_LINER;
     if (!children().empty()) {
         const Rect last = children().front()->bounds();
-        return Point{last.right(), last.bottom()} + scaleValue(isSuperliner ? BEHIND_SUPERLINER : BEHIND_FREIGHT_CAR);
+        return Point{last.right(), last.bottom()} +
+               scaleValue(isSuperliner ? BEHIND_SUPERLINER : BEHIND_FREIGHT_CAR);
     }
     const double rear = _locomotive.picture.width;
     const LocomotiveModel::Couplings& couplings = _locomotive.couplings;

@@ -11,7 +11,8 @@ constexpr double UNMUTED_VOLUME = 0.5;
 
 }  // namespace
 
-EngineSounds::EngineSounds(const LocomotiveModel& model) : _model(model), _isMute(SharedObjectModel::is_mute()) {}
+EngineSounds::EngineSounds(const LocomotiveModel& model)
+    : _model(model), _isMute(SharedObjectModel::is_mute()) {}
 
 void EngineSounds::mute(bool on) {
     _isMute = on;
@@ -28,11 +29,14 @@ void EngineSounds::playStartup(bool isWorking) {
 void EngineSounds::playIdle(bool isWorking) {
     stopEngine();
     if (!_model.engine) return;
-    _idle = playSound(_model.engine->workSound,
-                      {.volume = volume(isWorking), .loops = IDLE_LOOPS, .startMs = _model.engine->workOffsetMs});
+    _idle =
+        playSound(_model.engine->workSound,
+                  {.volume = volume(isWorking), .loops = IDLE_LOOPS, .startMs = _model.engine->workOffsetMs});
 }
 
-void EngineSounds::playSpeedUp() { _speedUp = playSound("more-power-swoosh", {.volume = _isMute ? 0.0 : 1.0}); }
+void EngineSounds::playSpeedUp() {
+    _speedUp = playSound("more-power-swoosh", {.volume = _isMute ? 0.0 : 1.0});
+}
 
 void EngineSounds::playAirRelease() const {
     if (!_isMute) playSound("diesel_train_air_release_01");

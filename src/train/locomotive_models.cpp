@@ -12,9 +12,24 @@ constexpr double RESALE_SHARE = 0.55;
 constexpr int VO_1000_SELL_PRICE = 30000;
 
 constexpr std::array OWNED_MODELS{
-    &EMD_GP38_2, &ALCO_C415, &RSD_15_Alligator, &EMD_MP15DC, &EMD_BL2, &ALCO_DH643, &EMD_SD40_2, &EMD_SD50,
-    &BALDWIN_AS_16, &Baldwin_VO_1000, &Baldwin_Sharknose_RF_16, &Centennial_DD40X, &GTEL_Big_Blows, &GE_ES44C4,
-    &F59PHI, &EMD_F40PHM_2, &GE_P42_Genesis, &Big_Boy,
+    &EMD_GP38_2,
+    &ALCO_C415,
+    &RSD_15_Alligator,
+    &EMD_MP15DC,
+    &EMD_BL2,
+    &ALCO_DH643,
+    &EMD_SD40_2,
+    &EMD_SD50,
+    &BALDWIN_AS_16,
+    &Baldwin_VO_1000,
+    &Baldwin_Sharknose_RF_16,
+    &Centennial_DD40X,
+    &GTEL_Big_Blows,
+    &GE_ES44C4,
+    &F59PHI,
+    &EMD_F40PHM_2,
+    &GE_P42_Genesis,
+    &Big_Boy,
 };
 
 static_assert(std::ranges::is_permutation(OWNED_MODELS, LOCOMOTIVES, {}, &LocomotiveModel::id,

@@ -14,7 +14,9 @@ constexpr double READY_SMOKE_SECONDS = 1;
 /// From the locomotive's rear.
 constexpr Point UNLOADING_PAYMENT{20, -120};
 
-double inSeconds(std::chrono::seconds time) { return std::chrono::duration<double>(time).count(); }
+double inSeconds(std::chrono::seconds time) {
+    return std::chrono::duration<double>(time).count();
+}
 
 }  // namespace
 
@@ -138,7 +140,8 @@ Emitter& ATrain::addEmitter(Particles kind) {
 
 void ATrain::beginColdStart() {
     _isStartup = true;
-    if (_smokeWhite) _smokeWhite->emitFor(inSeconds(locomotive.exhaust->steamTime.value_or(locomotive.startupTime)));
+    if (_smokeWhite)
+        _smokeWhite->emitFor(inSeconds(locomotive.exhaust->steamTime.value_or(locomotive.startupTime)));
     _sounds.playStartup(_isWorking);
     _status.showColdStart(inSeconds(locomotive.startupTime), [this] {
         showSmoke(READY_SMOKE_SECONDS);

@@ -9,12 +9,18 @@ constexpr double THROTTLE_SECONDS = 1;
 constexpr double ROCK_SECONDS = 3;
 
 // Throttle and speed are tweened apart from the level clock, so they settle while the level is paused.
-ValueTweener& values() { return Runtime::getInstance().valueTweener(); }
+ValueTweener& values() {
+    return Runtime::getInstance().valueTweener();
+}
 
 }  // namespace
 
-TrainMotion::TrainMotion(DisplayObject& train, const LocomotiveModel::Motion& figures, std::function<void()> onRunEnded)
-    : _train(train), _figures(figures), _onRunEnded(std::move(onRunEnded)), _currentSpeed(figures.speed_min) {}
+TrainMotion::TrainMotion(DisplayObject& train, const LocomotiveModel::Motion& figures,
+                         std::function<void()> onRunEnded)
+    : _train(train),
+      _figures(figures),
+      _onRunEnded(std::move(onRunEnded)),
+      _currentSpeed(figures.speed_min) {}
 
 void TrainMotion::run(double setting) {
     abandonGlide();
@@ -24,7 +30,9 @@ void TrainMotion::run(double setting) {
     const double seconds = std::abs(setting - _throttle) / _figures.ease;
     values().to(_train, _throttle, setting, THROTTLE_SECONDS);
     values().to(_train, _currentSpeed, speed, seconds, [this] {
-        move(TrackDiagonal::longRun(directionSelectorPosition), _currentSpeed).onComplete([this] { _onRunEnded(); });
+        move(TrackDiagonal::longRun(directionSelectorPosition), _currentSpeed).onComplete([this] {
+            _onRunEnded();
+        });
     });
 }
 
@@ -41,7 +49,8 @@ void TrainMotion::brake(std::function<void()> onStopped) {
 }
 
 Point TrainMotion::glide() const {
-    const Direction way = trainDirection == TRAIN_DIRECTION_FORWARD ? Direction::forward : Direction::backward;
+    const Direction way =
+        trainDirection == TRAIN_DIRECTION_FORWARD ? Direction::forward : Direction::backward;
     return TrackDiagonal::step(way) * (momentum() >= 1 ? 2 : 1);
 }
 
@@ -49,7 +58,9 @@ void TrainMotion::abandonGlide() {
     if (trainDirection == TRAIN_DIRECTION_STOP) _run.cancel();
 }
 
-void TrainMotion::rock() { move(TrackDiagonal::step(Direction::forward), ROCK_SECONDS).reverse().forever(); }
+void TrainMotion::rock() {
+    move(TrackDiagonal::step(Direction::forward), ROCK_SECONDS).reverse().forever();
+}
 
 void TrainMotion::cross(double longRuns, double seconds) {
     move(TrackDiagonal::longRun(Direction::forward) * longRuns, seconds);
@@ -59,6 +70,8 @@ Tween& TrainMotion::move(Point offset, double seconds) {
     return MAIN_JUGGLER().add(_run.reset(_train, seconds)).moveBy(offset);
 }
 
-double TrainMotion::momentum() const { return (_figures.speed_min - _figures.speed_max) / _currentSpeed; }
+double TrainMotion::momentum() const {
+    return (_figures.speed_min - _figures.speed_max) / _currentSpeed;
+}
 
 }  // namespace quorvel

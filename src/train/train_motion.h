@@ -24,7 +24,8 @@ public:
     Direction directionSelectorPosition = Direction::forward;
 
     /// `onRunEnded` is called when a whole long run has passed without a new setting.
-    TrainMotion(DisplayObject& train, const LocomotiveModel::Motion& figures, std::function<void()> onRunEnded);
+    TrainMotion(DisplayObject& train, const LocomotiveModel::Motion& figures,
+                std::function<void()> onRunEnded);
 
     /// Follows each setting over a second. A brake leaves it where it is.
     double throttle() const { return _throttle; }

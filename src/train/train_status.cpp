@@ -25,10 +25,13 @@ void TrainStatus::showColdStart(double seconds, std::function<void()> onReady) {
     add<Quad>(bar);
     auto& progress = add<Quad>(bar, PROGRESS_COLOR);
     progress.scaleX = 0;
-    MAIN_JUGGLER().tween(progress, seconds).to(progress.scaleX, 1).onComplete([this, onReady = std::move(onReady)] {
-        showReady();
-        onReady();
-    });
+    MAIN_JUGGLER()
+        .tween(progress, seconds)
+        .to(progress.scaleX, 1)
+        .onComplete([this, onReady = std::move(onReady)] {
+            showReady();
+            onReady();
+        });
     auto& label = addLabel("COLD STARTUP", evenSize(STARTUP_POINTS), STARTUP_LABEL);
     MAIN_JUGGLER().tween(label, 0.4).fadeTo(0.2).reverse().forever();
 }

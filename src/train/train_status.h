@@ -5,8 +5,8 @@
 
 namespace quorvel {
 
-/// The label over a locomotive: the progress of a cold start, or the time that a work still takes. It is empty
-/// the rest of the time.
+/// The label over a locomotive: the progress of a cold start, or the time that a work still takes. It is
+/// empty the rest of the time.
 class TrainStatus : public Sprite {
 public:
     TrainStatus() { touchable = false; }

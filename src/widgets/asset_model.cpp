@@ -47,7 +47,9 @@ void AssetModel::loadMissionAtlas(std::function<void()> onLoaded) {
 
 Bitmap AssetModel::copyToBitmap(const DisplayObject& object, double scale) {
     const Bitmap whole = Runtime::getInstance().drawToBitmap(object);
-    const auto scaled = [scale](int length) { return std::max(1, static_cast<int>(length * std::abs(scale))); };
+    const auto scaled = [scale](int length) {
+        return std::max(1, static_cast<int>(length * std::abs(scale)));
+    };
     return whole.resized(scaled(whole.width()), scaled(whole.height()));
 }
 
@@ -60,6 +62,8 @@ SoundChannel playSound(std::string_view name, const SoundOptions& options) {
     return AssetModel::getInstance().aManager.playSound(name, options);
 }
 
-void playClick() { playSound("generalclick24"); }
+void playClick() {
+    playSound("generalclick24");
+}
 
 }  // namespace quorvel

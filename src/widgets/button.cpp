@@ -24,7 +24,8 @@ Button::Button(std::string_view text, const Look& look) {
 
     const TextStyle style{.size = evenSize(CAPTION_POINTS) - (look.isSmall ? SMALL_CAPTION_REDUCTION : 0),
                           .shrinkToFit = true};
-    _caption = &add<TextField>(text, style, Size{skin.width * CAPTION_ROOM.width, skin.height * CAPTION_ROOM.height});
+    _caption = &add<TextField>(text, style,
+                               Size{skin.width * CAPTION_ROOM.width, skin.height * CAPTION_ROOM.height});
     _caption->centerOn(skin.center());
 }
 

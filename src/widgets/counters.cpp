@@ -54,7 +54,9 @@ StarsCounter::StarsCounter() : _star(add<Picture>("star", 35)), _text(addAmount(
     _star.x = scaleValue(40);
 }
 
-void StarsCounter::update() { _text.setText(formatGrouped(SharedObjectModel::get_stars())); }
+void StarsCounter::update() {
+    _text.setText(formatGrouped(SharedObjectModel::get_stars()));
+}
 
 Counters::Counters() {
     touchable = false;

@@ -44,7 +44,8 @@ private:
     TextField& _text;
 };
 
-/// The two counters of the whole run, in the screen's top right corner. They follow the balances by themselves.
+/// The two counters of the whole run, in the screen's top right corner. They follow the balances by
+/// themselves.
 class Counters : public Sprite, public Singleton<Counters> {
 public:
     Counters();
@@ -57,8 +58,14 @@ public:
     void resetPlaces();
 };
 
-inline Counters& counters() { return Counters::getInstance(); }
-inline GoldCounter& GOLD_COUNTER() { return counters().gold; }
-inline StarsCounter& STARS_COUNTER() { return counters().stars; }
+inline Counters& counters() {
+    return Counters::getInstance();
+}
+inline GoldCounter& GOLD_COUNTER() {
+    return counters().gold;
+}
+inline StarsCounter& STARS_COUNTER() {
+    return counters().stars;
+}
 
 }  // namespace quorvel

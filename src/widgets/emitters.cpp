@@ -60,7 +60,9 @@ const Texture& textureOf(Particles kind) {
 
 }  // namespace
 
-Emitter::Emitter(Particles kind) : ParticleSystem(presetOf(kind), textureOf(kind)) { setScale(scaleValue(1)); }
+Emitter::Emitter(Particles kind) : ParticleSystem(presetOf(kind), textureOf(kind)) {
+    setScale(scaleValue(1));
+}
 
 void Emitter::emitFor(double seconds) {
     start(seconds);

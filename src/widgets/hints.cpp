@@ -26,7 +26,11 @@ HintHand::HintHand(Point place) : Picture(NAME, 70) {
 
 RisingHint::RisingHint(std::string_view message) : TextField(message, outlinedText(17)) {
     MAIN_JUGGLER().delayCall(*this, READING_SECONDS, [this] {
-        MAIN_JUGGLER().tween(*this, RISE_SECONDS).moveBy({0, -scaleValue(RISE_HEIGHT)}).ease(Ease::in).thenDispose();
+        MAIN_JUGGLER()
+            .tween(*this, RISE_SECONDS)
+            .moveBy({0, -scaleValue(RISE_HEIGHT)})
+            .ease(Ease::in)
+            .thenDispose();
     });
 }
 

@@ -12,6 +12,8 @@ public:
     void pause() { leaveClock(); }
 };
 
-inline LevelClock& MAIN_JUGGLER() { return LevelClock::getInstance(); }
+inline LevelClock& MAIN_JUGGLER() {
+    return LevelClock::getInstance();
+}
 
 }  // namespace quorvel

@@ -5,7 +5,8 @@
 #include "engine/display/movie_clip.h"
 #include "engine/display/tiled_image.h"
 
-// The game's pictures by name. Sizes given here are design points, and each object is named after its texture.
+// The game's pictures by name. Sizes given here are design points, and each object is named after its
+// texture.
 namespace quorvel {
 
 struct Height {

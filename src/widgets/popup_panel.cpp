@@ -23,7 +23,9 @@ constexpr double PRICE_COIN_WIDTH = 80;
 constexpr double PRICE_COIN_DISC = 29;
 constexpr double PRICE_GAP = 9;
 
-void lowerTopTo(Rect& rect, double top) { rect = Rect::fromEdges(rect.x, top, rect.right(), rect.bottom()); }
+void lowerTopTo(Rect& rect, double top) {
+    rect = Rect::fromEdges(rect.x, top, rect.right(), rect.bottom());
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ PopupPanel::PopupPanel(const Popup& popup) : Sprite("popup") {
     panel.centerOn(screenCenter());
     _frame = panel.bounds();
     _room = Rect::fromEdges(_frame.x + scaleValue(SIDE_MARGIN), _frame.y + scaleValue(TOP_MARGIN),
-                            _frame.right() - scaleValue(SIDE_MARGIN), _frame.bottom() - scaleValue(BOTTOM_MARGIN));
+                            _frame.right() - scaleValue(SIDE_MARGIN),
+                            _frame.bottom() - scaleValue(BOTTOM_MARGIN));
 
     if (!popup.ribbon.empty()) addRibbon(popup.ribbon);
     if (!popup.title.empty()) addTitle(popup.title);

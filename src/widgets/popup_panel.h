@@ -29,8 +29,8 @@ struct Popup {
     std::vector<PopupButton> buttons;
 };
 
-/// The standard panel, centred on the screen. Its own space is the screen's, so a popup with more to show adds
-/// it as children placed from `frame()` or `room()`.
+/// The standard panel, centred on the screen. Its own space is the screen's, so a popup with more to show
+/// adds it as children placed from `frame()` or `room()`.
 class PopupPanel : public Sprite {
 public:
     explicit PopupPanel(const Popup& popup);

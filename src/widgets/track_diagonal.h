@@ -17,10 +17,14 @@ inline Point towards(Direction direction, Point forwardOffset) {
     return direction == Direction::forward ? forwardOffset : -forwardOffset;
 }
 
-inline Point step(Direction direction) { return towards(direction, scaleValue(Point{-20, 11.44})); }
+inline Point step(Direction direction) {
+    return towards(direction, scaleValue(Point{-20, 11.44}));
+}
 
 /// Two screen widths across.
-inline Point longRun(Direction direction) { return towards(direction, {-2 * screenWidth(), scaleValue(1300)}); }
+inline Point longRun(Direction direction) {
+    return towards(direction, {-2 * screenWidth(), scaleValue(1300)});
+}
 
 }  // namespace TrackDiagonal
 }  // namespace quorvel

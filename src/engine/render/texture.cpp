@@ -35,7 +35,9 @@ Bitmap TexturePage::takePixels() {
     return std::exchange(_pixels, {});
 }
 
-Texture Texture::fromBitmap(const Bitmap& bitmap) { return wholePage(std::make_shared<TexturePage>(bitmap)); }
+Texture Texture::fromBitmap(const Bitmap& bitmap) {
+    return wholePage(std::make_shared<TexturePage>(bitmap));
+}
 
 Texture Texture::fromFile(const std::filesystem::path& file, Size box) {
     return wholePage(std::make_shared<TexturePage>(file, box));
