@@ -7,6 +7,7 @@
 #include "level/popup_layer.h"
 #include "level/tap_clicker.h"
 #include "level/world.h"
+#include "model/running_level.h"
 
 namespace quorvel {
 
@@ -15,6 +16,7 @@ namespace quorvel {
 /// `init` builds its scene and ends with `start`. An override calls its base first.
 class ALevel : public Sprite,
                public IAnimatable,
+               public RunningLevel,
                protected TrainHost,
                protected DrivingControls::Listener,
                protected LevelMenu::Listener {
@@ -55,10 +57,9 @@ public:
     void showMainMenu() override;
     void hideMainMenu() override;
 
-    // From the shell.
-    void onBackKey();
-    void beforeDeactivateEvent();
-    virtual void afterResume();
+    void onBackKey() override;
+    void beforeDeactivateEvent() override;
+    void afterResume() override;
 
     void advanceTime(double /*seconds*/) override {}
 

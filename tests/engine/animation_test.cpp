@@ -29,7 +29,11 @@ TEST_F(Animation, TweensFollowTheirPlan) {
         {"rests between runs", [](Tween& t) { t.repeat(2).repeatDelay(1); }, 1.5, 100, false},
         {"reverses", [](Tween& t) { t.forever().reverse(); }, 7.25, 75, false},
         {"comes home", [](Tween& t) { t.thereAndBack(); }, 2, 0, true},
-        {"re-aimed", [](Tween& t) { t.moveTo({-40, 0}); }, 0.5, -20, false},
+        {"re-aimed",
+         [](Tween& t) {
+             t.moveTo({-40, 0});
+         },
+         0.5, -20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

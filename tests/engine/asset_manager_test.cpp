@@ -12,8 +12,9 @@ using testing::ElementsAre;
 class Assets : public EngineTest {
 protected:
     void load() {
-        manager.loadQueue({.onProgress = [this](double share) { completions += share == 1 ? 1 : 0; },
-                           .onError = [this](const AssetError& error) { errors.emplace_back(error.what()); }});
+        manager.loadQueue(
+            {.onProgress = [this](double share) { completions += share == 1 ? 1 : 0; },
+             .onError = [this](const AssetError& error) { errors.emplace_back(error.what()); }});
     }
 
     AssetManager manager{2};

@@ -29,9 +29,9 @@ protected:
 TEST_F(Drawing, BlendModesRespectThePicturesAlpha) {
     addQuad(stage, {0, 0, 400, 300}, 0x808080);
     auto& image = stage.add<Image>(filled({200, 0, 100, 128}));
-    for (const auto& [mode, wanted] : {std::pair{BlendMode::normal, Rgba{164, 64, 114}},
-                                       std::pair{BlendMode::add, Rgba{228, 128, 178}},
-                                       std::pair{BlendMode::multiply, Rgba{114, 64, 89}}}) {
+    for (const auto& [mode, wanted] :
+         {std::pair{BlendMode::normal, Rgba{164, 64, 114}}, std::pair{BlendMode::add, Rgba{228, 128, 178}},
+          std::pair{BlendMode::multiply, Rgba{114, 64, 89}}}) {
         image.blendMode = mode;
         expectNear(runtime.drawStageToBitmap().at(4, 4), wanted);
     }
@@ -40,7 +40,9 @@ TEST_F(Drawing, BlendModesRespectThePicturesAlpha) {
 TEST_F(Drawing, TilesLeaveNoSeamsAtFractionalPlacesAndSizes) {
     stage.add<TiledImage>(filled({0, 255, 0, 255}), Size{500, 400}, 3.37).setPosition({-10.4, -3.7});
     const Bitmap picture = runtime.drawStageToBitmap();
-    EXPECT_EQ(std::count_if(picture.pixels(), picture.pixels() + 400L * 300, [](Rgba pixel) { return pixel.g < 250; }), 0);
+    EXPECT_EQ(std::count_if(picture.pixels(), picture.pixels() + 400L * 300,
+                            [](Rgba pixel) { return pixel.g < 250; }),
+              0);
 }
 
 TEST_F(Drawing, BatchesJoinOnlyWhereTheOrderCannotShow) {
@@ -55,7 +57,8 @@ TEST_F(Drawing, BatchesJoinOnlyWhereTheOrderCannotShow) {
 }
 
 TEST_F(Drawing, OnlyAFrameThatLooksDifferentCountsAsChanged) {
-    auto& clip = clock.add(stage.add<MovieClip>(std::vector{filled({1, 0, 0, 255}), filled({2, 0, 0, 255})}, 1));
+    auto& clip =
+        clock.add(stage.add<MovieClip>(std::vector{filled({1, 0, 0, 255}), filled({2, 0, 0, 255})}, 1));
     clock.tween(addQuad(stage, {-500, 0, 10, 10}), 5).moveBy({100, 0});
     EXPECT_TRUE(runtime.composeFrame());
     run(0.5);
@@ -73,7 +76,8 @@ TEST_F(Drawing, TextWrapsAlignsAndShrinks) {
     const TextField wrapped("don’t don’t don’t\n\ndon’t", style, {word.width * 2.5, 0});
     EXPECT_NEAR(wrapped.height(), 4 * word.height, 1e-9);
 
-    const TextField corner("don’t", {.size = 20, .horizontal = Align::end, .vertical = Align::end}, {300, 100});
+    const TextField corner("don’t", {.size = 20, .horizontal = Align::end, .vertical = Align::end},
+                           {300, 100});
     EXPECT_NEAR(corner.textBounds().right(), 300, 1e-9);
     EXPECT_NEAR(corner.textBounds().bottom(), 100, 1e-9);
 

@@ -15,7 +15,8 @@ protected:
     void record(DisplayObject& object, const std::string& who) {
         object.onTouch([this, who](const Touch& touch) {
             constexpr std::array PHASES{" began ", " moved ", " ended "};
-            heard.push_back(who + PHASES.at(static_cast<std::size_t>(touch.phase)) + std::to_string(touch.id));
+            heard.push_back(who + PHASES.at(static_cast<std::size_t>(touch.phase)) +
+                            std::to_string(touch.id));
         });
     }
 
@@ -34,8 +35,8 @@ TEST_F(Touches, EachFingerStaysWithTheObjectItBeganOnAndBubblesUp) {
     stage.touchEnded(1, {110, 10});
     stage.cancelTouches();
     stage.touchEnded(2, {110, 10});
-    EXPECT_THAT(heard, ElementsAre("left began 1", "group began 1", "right began 2", "right moved 2", "left ended 1",
-                                   "group ended 1"));
+    EXPECT_THAT(heard, ElementsAre("left began 1", "group began 1", "right began 2", "right moved 2",
+                                   "left ended 1", "group ended 1"));
 }
 
 TEST_F(Touches, HiddenAndUntouchableObjectsAreSkippedButTransparentOnesAreNot) {
