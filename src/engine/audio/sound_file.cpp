@@ -4,37 +4,55 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <limits>
+#include <bit>
+#include <span>
 
 namespace quorvel {
+namespace {
 
-SoundFile::SoundFile(const std::filesystem::path& file) : _vorbis(std::make_unique<OggVorbis_File>()) {
-    if (ov_fopen(file.c_str(), _vorbis.get()) != 0) {
-        _vorbis.reset();
-        return;
+class VorbisFile {
+public:
+    explicit VorbisFile(const std::filesystem::path& file) : _isOpen(ov_fopen(file.c_str(), &_vorbis) == 0) {}
+    VorbisFile(const VorbisFile&) = delete;
+    VorbisFile& operator=(const VorbisFile&) = delete;
+    ~VorbisFile() {
+        if (_isOpen) ov_clear(&_vorbis);
     }
-    _rate = static_cast<int>(ov_info(_vorbis.get(), -1)->rate);
-    _length = std::max<ogg_int64_t>(ov_pcm_total(_vorbis.get(), -1), 0);
-}
 
-SoundFile::~SoundFile() {
-    if (_vorbis) ov_clear(_vorbis.get());
-}
+    ogg_int64_t sampleCount() {
+        const vorbis_info* format = _isOpen ? ov_info(&_vorbis, -1) : nullptr;
+        if (!format || format->channels != 1 || format->rate != SAMPLE_RATE) return 0;
+        return std::max<ogg_int64_t>(ov_pcm_total(&_vorbis, -1), 0);
+    }
 
-void SoundFile::read(std::span<std::int16_t> samples) {
-    constexpr float FULL_SCALE = std::numeric_limits<std::int16_t>::max();
-    while (_vorbis && !samples.empty()) {
-        float** channels = nullptr;
-        const long count = ov_read_float(_vorbis.get(), &channels, static_cast<int>(samples.size()), nullptr);
-        if (count <= 0) return;
-        const float* left = channels[0];
-        const float* right = channels[ov_info(_vorbis.get(), -1)->channels > 1 ? 1 : 0];
-        for (long index = 0; index < count; ++index) {
-            const float level = std::clamp((left[index] + right[index]) / 2, -1.0F, 1.0F);
-            samples[index] = static_cast<std::int16_t>(level * FULL_SCALE);
+    /// What a damaged file fails to deliver is left as it was.
+    void read(std::span<std::int16_t> samples) {
+        constexpr int SIGNED = 1;
+        while (!samples.empty()) {
+            const long bytes = ov_read(
+                &_vorbis, reinterpret_cast<char*>(samples.data()), static_cast<int>(samples.size_bytes()),
+                std::endian::native == std::endian::big, sizeof(std::int16_t), SIGNED, nullptr);
+            if (bytes <= 0) return;
+            samples = samples.subspan(bytes / sizeof(std::int16_t));
         }
-        samples = samples.subspan(count);
     }
+
+private:
+    OggVorbis_File _vorbis{};
+    bool _isOpen;
+};
+
+}  // namespace
+
+double soundSeconds(const std::filesystem::path& file) {
+    return static_cast<double>(VorbisFile(file).sampleCount()) / SAMPLE_RATE;
+}
+
+Samples decodeSound(const std::filesystem::path& file) {
+    VorbisFile vorbis(file);
+    Samples samples(vorbis.sampleCount());
+    vorbis.read(samples);
+    return samples;
 }
 
 }  // namespace quorvel

@@ -2,31 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <span>
-
-struct OggVorbis_File;
+#include <vector>
 
 namespace quorvel {
 
-/// An Ogg Vorbis file, read as mono. One that is missing or damaged has no samples.
-class SoundFile {
-public:
-    explicit SoundFile(const std::filesystem::path& file);
-    ~SoundFile();
+/// Every sound is a mono Ogg Vorbis file of this many samples a second. Any other file counts as empty.
+inline constexpr int SAMPLE_RATE = 44100;
 
-    /// Samples a second.
-    int rate() const { return _rate; }
-    std::size_t length() const { return _length; }
-    double seconds() const { return static_cast<double>(_length) / _rate; }
+using Samples = std::vector<std::int16_t>;
 
-    /// Decodes the next samples. Whatever the file fails to deliver is left as it was.
-    void read(std::span<std::int16_t> samples);
-
-private:
-    std::unique_ptr<OggVorbis_File> _vorbis;
-    int _rate = 1;
-    std::size_t _length = 0;
-};
+/// Both may be called from any thread. SDL_mixer's own loader would stop all sound while it decodes.
+double soundSeconds(const std::filesystem::path& file);
+Samples decodeSound(const std::filesystem::path& file);
 
 }  // namespace quorvel

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/animation/animatable.h"
 #include "engine/audio/sound_file.h"
 
 namespace quorvel {
-namespace {
-
-constexpr double SECONDS_PER_UPDATE = 1.0 / 60;
-
-}  // namespace
 
 SoundOutput::ChannelId SoundRecorder::play(const std::filesystem::path& file, const SoundOptions& options) {
     const Sound sound{file.stem().string(), options, options.volume};
@@ -30,7 +26,7 @@ void SoundRecorder::stop(ChannelId channel) {
 }
 
 void SoundRecorder::update() {
-    for (Channel& channel : _playing) channel.secondsLeft -= SECONDS_PER_UPDATE;
+    for (Channel& channel : _playing) channel.secondsLeft -= TICK_SECONDS;
     std::erase_if(_playing, [](const Channel& channel) { return channel.secondsLeft <= 0; });
 }
 
@@ -56,7 +52,7 @@ bool SoundRecorder::isPlaying(std::string_view name) const {
 
 double SoundRecorder::lengthOf(const std::filesystem::path& file) {
     const auto [entry, isNew] = _lengths.try_emplace(file);
-    if (isNew) entry->second = SoundFile(file).seconds();
+    if (isNew) entry->second = soundSeconds(file);
     return entry->second;
 }
 
