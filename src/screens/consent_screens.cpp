@@ -1,0 +1,74 @@
+#include "screens/consent_screens.h"
+
+#include "model/navigator.h"
+#include "model/shared_object_model.h"
+#include "platform/platform.h"
+#include "screens/screen_parts.h"
+#include "widgets/layout.h"
+#include "widgets/picture.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double GAP_ABOVE_PROCEED = 100;
+
+constexpr double MAP_NOTICE_TOP = 40;
+constexpr double MAP_LINK_GAP = 50;
+constexpr std::string_view MAP_NOTICE =
+    "This app includes content from Google.\nBy proceeding you agree to the following:";
+
+constexpr double DATA_NOTICE_TOP = 50;
+constexpr double DATA_NOTICE_WIDTH = 700;
+constexpr double DATA_LINK_GAP = 40;
+constexpr std::string_view DATA_NOTICE =
+    "Hello Player!\n\n"
+    "To make it easier for you to understand what information we collect and for what purpose, Quorvel is "
+    "updating its Privacy Policy according to the General Data Protection Regulation (GDPR).\n"
+    "GDPR was designed to harmonize privacy laws and brings transparency to data processing. For more "
+    "details how to use your data, tap on the button Privacy Policy.\n\n"
+    "By tapping 'Proceed', you accept the updated Privacy Policy, and that you were informed about your "
+    "rights in accordance with GDPR.";
+
+void addProceed(Sprite& screen, const Button& linkAbove, Flag consent) {
+    const double top = linkAbove.bounds().bottom() + scaleValue(GAP_ABOVE_PROCEED);
+    auto& proceed = addCenteredButton(screen, "PROCEED", top, Button::LARGE_GREEN);
+    keepOnScreen(proceed);
+    proceed.onClick([consent] {
+        SharedObjectModel::set_flag(consent);
+        game().setState(SharedObjectModel::is_set(IS_GDPR_PROCEED) ? APP_STATE_MAIN_MENU : APP_STATE_GDPR);
+    });
+}
+
+}  // namespace
+
+GoogleMapsPrivacyPolicy::GoogleMapsPrivacyPolicy() {
+    add<SplashBackground>();
+    auto& notice = add<TextField>(MAP_NOTICE, TextStyle{.size = scaleValue(22), .outline = true});
+    notice.alignCenterX(screenCenter().x);
+    notice.y = scaleValue(MAP_NOTICE_TOP);
+
+    const auto addLink = [&](std::string_view caption, int column, const std::string& address) -> Button& {
+        auto& link = addCenteredButton(*this, caption, notice.bounds().bottom() + scaleValue(MAP_LINK_GAP));
+        link.x += column * (link.width() + scaleValue(MAP_LINK_GAP));
+        return link.onClick(openPage(address));
+    };
+    const auto& addresses = platform().settings.addresses;
+    addLink("Privacy Policy", -1, addresses.mapPrivacyPolicy);
+    const auto& terms = addLink("Terms of service", 0, addresses.mapTermsOfService);
+    addLink("Legal notices", 1, addresses.mapLegalNotices);
+    addProceed(*this, terms, IS_GOOGLE_MAPS_PRIVACY_POLICY_PROCEED);
+}
+
+GDPR::GDPR() {
+    const TextStyle style{.size = scaleValue(20), .horizontal = Align::start};
+    auto& notice = add<TextField>(DATA_NOTICE, style, scaledSize(DATA_NOTICE_WIDTH, 0));
+    notice.alignCenterX(screenCenter().x);
+    notice.y = scaleValue(DATA_NOTICE_TOP);
+
+    auto& policy =
+        addCenteredButton(*this, "Privacy Policy", notice.bounds().bottom() + scaleValue(DATA_LINK_GAP));
+    policy.onClick(openPage(platform().settings.addresses.privacyPolicy));
+    addProceed(*this, policy, IS_GDPR_PROCEED);
+}
+
+}  // namespace quorvel

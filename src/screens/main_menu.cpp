@@ -1,0 +1,82 @@
+#include "screens/main_menu.h"
+
+#include "model/navigator.h"
+#include "model/reward_streak.h"
+#include "model/shared_object_model.h"
+#include "platform/platform.h"
+#include "screens/screen_parts.h"
+#include "widgets/layout.h"
+#include "widgets/picture.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double PLAY_TOP = 140;
+constexpr double GAP_BELOW_PLAY = 60;
+/// Between rows, and between each column and the middle of the screen.
+constexpr double GAP = 30;
+constexpr double ICON_SIZE = 50;
+constexpr double ICON_GAP = 20;
+
+constexpr double INTRO_SIDE_MARGIN = 30;
+constexpr double INTRO_BOTTOM_MARGIN = 20;
+constexpr std::string_view INTRO =
+    "Today is the day when your grandfather, an experienced Yardmaster, has retired and entrusted his "
+    "heritage to your care – the ZID company in charge of the Bluefield Yard in West Virginia. From now on, "
+    "you’ll be running a real Rail Yard and working for the benefit of the United States. Work hard and "
+    "strenuously, and develop the company by taking over other rail yards and buying engines.";
+
+void play() {
+    if (!platform().reachability.isReachable()) return game().networkInterrupted();
+    game().setState(isDailyRewardDue() ? APP_STATE_DAILY_REWARD : APP_STATE_LEVEL_START);
+}
+
+}  // namespace
+
+MainMenu::MainMenu() {
+    platform().gameServices.unlock(Achievement::main_menu_visit);
+    add<SplashBackground>();
+    auto& choices = add<Sprite>();
+    const double middle = screenCenter().x;
+
+    const auto& playButton = addCenteredButton(choices, "Play", scaleValue(PLAY_TOP)).onClick(play);
+    const double secondRow = playButton.bounds().bottom() + scaleValue(GAP_BELOW_PLAY);
+    const double thirdRow = secondRow + playButton.height() + scaleValue(GAP);
+
+    auto& ranking = choices.add<Button>("Ranking").onClick([] { platform().gameServices.showLeaderboard(); });
+    ranking.setPosition({middle - scaleValue(GAP) - ranking.width(), secondRow});
+    auto& cup = choices.add<Picture>("ranking", Height{ICON_SIZE});
+    cup.setPosition({ranking.x - scaleValue(ICON_GAP) - cup.width(), secondRow});
+
+    const double rightColumn = middle + scaleValue(GAP);
+    choices.add<Button>("History").onClick(goTo(APP_STATE_HISTORY)).setPosition({rightColumn, secondRow});
+    if (model().config) {
+        choices.add<Button>("Credits").onClick(goTo(APP_STATE_CREDITS)).setPosition({rightColumn, thirdRow});
+    }
+
+    auto& social = add<Picture>("FB-fLogo-Blue-broadcast-2", ICON_SIZE);
+    social.alignCenterX(model().config ? ranking.bounds().center().x : middle);
+    social.y = thirdRow;
+    social.onTap(openPage(platform().settings.addresses.socialPage));
+
+    if (!SharedObjectModel::test_and_set(IS_INTRO_SHOWED)) showIntro(choices);
+}
+
+void MainMenu::showIntro(Sprite& choices) {
+    choices.visible = false;
+    auto& intro = add<Sprite>("intro");
+    const Rect panel = addReadingPanel(intro, "WELCOME", evenSize(18));
+
+    const TextStyle style{.size = std::floor(scaleValue(17)), .horizontal = Align::start};
+    const Size box{panel.width - 2 * scaleValue(INTRO_SIDE_MARGIN), panel.height};
+    intro.add<TextField>(INTRO, style, box).centerOn(panel.center());
+
+    auto& gotIt = addCenteredButton(intro, "Got it", 0, Button::SMALL);
+    gotIt.alignBottom(panel.bottom() - scaleValue(INTRO_BOTTOM_MARGIN));
+    gotIt.onClick([&intro, &choices] {
+        intro.dispose();
+        choices.visible = true;
+    });
+}
+
+}  // namespace quorvel

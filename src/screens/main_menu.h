@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/display/sprite.h"
+
+namespace quorvel {
+
+/// The hub of the game, which greets a new player with the story so far.
+class MainMenu : public Sprite {
+public:
+    MainMenu();
+
+private:
+    void showIntro(Sprite& choices);
+};
+
+}  // namespace quorvel
