@@ -10,4 +10,7 @@ find_package(CURL REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
+# GLib asks for -pthread, which the compiler does not need and the shared precompiled header was made without.
+set_target_properties(PkgConfig::GIO PkgConfig::NOTIFY PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -1,0 +1,9 @@
+#include "platform/version.h"
+
+namespace quorvel {
+
+const char* installedVersion() {
+    return QUORVEL_VERSION;
+}
+
+}  // namespace quorvel
