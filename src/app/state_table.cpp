@@ -3,6 +3,12 @@
 #include <initializer_list>
 
 // Screens
+#include "screens/consent_screens.h"
+#include "screens/credits.h"
+#include "screens/daily_reward.h"
+#include "screens/history.h"
+#include "screens/main_menu.h"
+#include "screens/reveal.h"
 
 // The yard
 
@@ -27,6 +33,13 @@ void show(Sprite& holder) {
 
 constexpr std::initializer_list<StateRow> STATES{
     // Screens
+    {APP_STATE_GOOGLE_MAPS_PRIVACY_POLICY, show<GoogleMapsPrivacyPolicy>},
+    {APP_STATE_GDPR, show<GDPR>},
+    {APP_STATE_MAIN_MENU, show<MainMenu>},
+    {APP_STATE_HISTORY, show<History>},
+    {APP_STATE_CREDITS, show<Credits>},
+    {APP_STATE_DAILY_REWARD, show<DailyReward>},
+    {APP_STATE_REVEAL, show<Reveal>},
 
     // The yard
 

@@ -11,6 +11,7 @@
 #include "model/saved_game_test.h"
 #include "platform/desktop/data_folder_lock.h"
 #include "platform/desktop/sqlite_storage.h"
+#include "support/temp_folder.h"
 
 namespace quorvel {
 namespace {
@@ -68,14 +69,10 @@ private:
     rlimit _before{};
 };
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 class DataFolder : public testing::Test {
 protected:
-    ~DataFolder() override { fs::remove_all(folder); }
+    // A Restriction must not also shut the way to the folder.
+    DataFolder() { fs::permissions(home.path(), fs::perms{0755}); }
 
     void earn(int coins) const {
         const Launch launch(folder);
@@ -98,7 +95,8 @@ protected:
         return {Saved::get_coins(), launch.notices};
     }
 
-    const fs::path folder = fs::temp_directory_path() / fmt::format("quorvel saves?%{}", getpid());
+    const TempFolder home;
+    const fs::path folder = home / "odd?% name";
     const fs::path file = folder / "GAME.sqlite";
 };
 
@@ -138,7 +136,7 @@ TEST_F(DataFolder, TwoHundredKillsLoseNoCommittedChangeAndTearNone) {
 TEST_F(DataFolder, ADamagedStoreIsKeptAsItIsAndTheLastGoodStartComesBack) {
     earn(100);
     earn(1);
-    const std::string sound = bytesOf(file);
+    const std::string sound = home.read(file);
     constexpr std::size_t PAGE = 4096;
     const std::string damages[]{"", "This is no database at all.", sound.substr(0, PAGE + 100),
                                 std::string(sound).replace(PAGE, 64, 64, '\xff')};
@@ -147,7 +145,7 @@ TEST_F(DataFolder, ADamagedStoreIsKeptAsItIsAndTheLastGoodStartComesBack) {
         std::ofstream(file, std::ios::binary) << damaged;
         EXPECT_THAT(coinsAndNotices(), Pair(100, ElementsAre(PROGRESS_RESTORED)));
         const fs::path aside = folder / fmt::format("damaged-{}", ++number) / "GAME.sqlite";
-        EXPECT_TRUE(fs::exists(aside) && bytesOf(aside) == damaged);
+        EXPECT_TRUE(fs::exists(aside) && home.read(aside) == damaged);
         EXPECT_THAT(coinsAndNotices(), Pair(100, IsEmpty()));
     }
 
@@ -185,11 +183,11 @@ TEST_F(DataFolder, ADamagedStoreThatCannotBeSetAsideIsNotOverwritten) {
     const Launch launch(folder);
     Saved::update_coins(10);
     fullDisk.reset();
-    EXPECT_EQ(bytesOf(file), "Damaged");
+    EXPECT_EQ(home.read(file), "Damaged");
     EXPECT_THAT(launch.notices, ElementsAre(PROGRESS_RESTORED, PROGRESS_NOT_SAVED));
 
     Saved::update_coins(10);
-    EXPECT_EQ(bytesOf(folder / "damaged-1/GAME.sqlite"), "Damaged");
+    EXPECT_EQ(home.read(folder / "damaged-1/GAME.sqlite"), "Damaged");
 }
 
 TEST_F(DataFolder, AStoreThatMayNotBeReadIsLeftAlone) {
