@@ -1,11 +1,11 @@
 """Round buttons and badges, and the offers that slide in at the screen's right edge."""
 
-from . import symbols
-from .finishes import AMBER, BLUE, GOLD, GREEN, IRON, MAROON, NAVY, RED, STEEL, WHITE, WOOD
-from .fittings import caption, emboss, name_plate, panel, plaque
-from .shapes import arc, disc, line, oval, polar, polygon, rect, star, union
-from .sheet import Sheet
-from .treasure import coin_face, gold_star
+from pictures.interface import symbols
+from pictures.interface.finishes import AMBER, BLUE, GOLD, GREEN, IRON, MAROON, NAVY, RED, STEEL, WHITE, WOOD
+from pictures.interface.fittings import caption, emboss, name_plate, panel, plaque
+from pictures.interface.shapes import arc, disc, line, oval, polar, polygon, rect, star, union
+from pictures.interface.sheet import Sheet
+from pictures.interface.treasure import coin_face, gold_star
 
 
 def round_button(size, finish, symbol=None, inset=1, drop=0):
@@ -67,7 +67,7 @@ def coin_booster():
 
 def offer(amount, reward, symbol):
     sheet = Sheet(130, 76)
-    panel(sheet, rect(1, 1, 150, 75, 15), frame=3.6)
+    panel(sheet, rect(4, 1, 150, 75, 15), frame=3.6)
     symbol(sheet)
     reward(sheet, 97, 27, 15)
     caption(sheet, amount, 97, 56, 18, AMBER)
@@ -97,7 +97,7 @@ def community():
     return (person(-14, -1, 0.8).mirrored() - front.grow(1.6)) | front
 
 
-PICTURES = {
+SHEETS = {
     "menu-button": lambda: round_button(70, NAVY, symbols.MENU),
     "mute-on": lambda: round_button(70, NAVY, symbols.SPEAKER | symbols.SOUND_WAVES),
     "mute-off": muted,

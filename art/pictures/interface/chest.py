@@ -4,10 +4,10 @@ import math
 
 import numpy as np
 
-from .finishes import BRASS, DEEP_GOLD, GOLD, INK, enamel, metal
-from .fittings import rivet
-from .shapes import disc, line, oval, polygon, rect, star, symmetric, union
-from .sheet import Sheet
+from pictures.interface.finishes import BRASS, DEEP_GOLD, GOLD, INK, enamel, metal
+from pictures.interface.fittings import rivet
+from pictures.interface.shapes import disc, line, oval, polygon, rect, star, symmetric, union
+from pictures.interface.sheet import Sheet
 
 WIDTH, DEPTH, HEIGHT, LID_RISE = 110, 70, 54, 35
 OPEN_ANGLE = 100
@@ -139,4 +139,4 @@ def opened():
     return sheet
 
 
-PICTURES = {"claim-chest-closed": closed, "claim-chest-opened": opened}
+SHEETS = {"claim-chest-closed": closed, "claim-chest-opened": opened}

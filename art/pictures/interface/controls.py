@@ -1,10 +1,23 @@
 """The driver's desk: engine switch, horn, throttle and direction lever, and the signs that guide them."""
 
-from .finishes import AMBER_LAMP, BLACK, BLUE, BRASS, GREEN_LAMP, IRON, LIME, MAROON, RED, STEEL, WHITE, ramp
-from .fittings import caption, emboss, gloss, name_plate, panel, plaque, rivet
-from .shapes import disc, line, oval, polar, polygon, rect, symmetric
-from .sheet import Sheet, chamfered
-from .symbols import POWER, TRIANGLE, trumpet
+from pictures.interface.finishes import (
+    AMBER_LAMP,
+    BLACK,
+    BLUE,
+    BRASS,
+    GREEN_LAMP,
+    IRON,
+    LIME,
+    MAROON,
+    RED,
+    STEEL,
+    WHITE,
+    ramp,
+)
+from pictures.interface.fittings import caption, emboss, gloss, name_plate, panel, plaque, rivet
+from pictures.interface.shapes import disc, line, oval, polar, polygon, rect, symmetric
+from pictures.interface.sheet import Sheet, chamfered
+from pictures.interface.symbols import POWER, TRIANGLE, trumpet
 
 DIAL = (50, 46)
 THROTTLE_NOTCHES = 11
@@ -110,7 +123,7 @@ def stop_sign():
     return sheet
 
 
-PICTURES = {
+SHEETS = {
     "turn-on": lambda: engine_switch(running=True),
     "turn-off": lambda: engine_switch(running=False),
     "whistle": horn,

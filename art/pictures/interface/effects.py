@@ -6,9 +6,9 @@ from functools import partial
 import numpy as np
 from scipy.ndimage import gaussian_filter
 
-from .finishes import LIGHT, ramp, rgb
-from .shapes import disc, rect, star
-from .sheet import Sheet, normals_of
+from pictures.interface.finishes import LIGHT, ramp, rgb
+from pictures.interface.shapes import disc, rect, star
+from pictures.interface.sheet import Sheet, normals_of
 
 HIGHLIGHT_FRAMES = 12
 # The game turns the picture about its top left corner, which swings this point under the locomotive.
@@ -67,7 +67,7 @@ def spark():
     return sheet
 
 
-PICTURES = {
+SHEETS = {
     **{f"effect_1_ver3_{frame:02}": partial(highlight, frame) for frame in range(HIGHLIGHT_FRAMES)},
     "circle": ripple,
 }

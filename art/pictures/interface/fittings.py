@@ -1,7 +1,7 @@
 """The parts that make the interface one family: brass frames, enamel faces, rivets and name plates."""
 
-from .finishes import BLACK, BRASS, IVORY, NAVY
-from .shapes import disc, lettering, rect, union
+from pictures.interface.finishes import BLACK, BRASS, IVORY, NAVY
+from pictures.interface.shapes import disc, lettering, rect, union
 
 OUTLINE = 0.7
 

@@ -1,6 +1,6 @@
 """Icons of the yard's counters, and the pins and pointers that float over the scene."""
 
-from .finishes import (
+from pictures.interface.finishes import (
     AMBER,
     BLACK,
     BLUE,
@@ -16,11 +16,11 @@ from .finishes import (
     WHITE,
     WOOD,
 )
-from .finishes import enamel
-from .fittings import emboss, plaque, rivet
-from .shapes import arc, curve, disc, line, oval, polygon, rect, symmetric, union
-from .sheet import Sheet, chamfered
-from .symbols import DROP, steam_engine
+from pictures.interface.finishes import enamel
+from pictures.interface.fittings import emboss, plaque, rivet
+from pictures.interface.shapes import arc, curve, disc, line, oval, polygon, rect, symmetric, union
+from pictures.interface.sheet import Sheet, chamfered
+from pictures.interface.symbols import DROP, steam_engine
 
 SKIN = enamel("#FFD9B0", "#EDA870", gloss=0.1)
 HAIR = enamel("#7A4A24", "#47260E", gloss=0.1)
@@ -149,7 +149,7 @@ def magnetic_plate():
     return sheet
 
 
-PICTURES = {
+SHEETS = {
     "machinist": engineer,
     "wood-icon": logs,
     "building-icon": tools,

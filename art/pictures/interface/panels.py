@@ -2,10 +2,10 @@
 
 import numpy as np
 
-from .finishes import BLUE, BRASS, GREEN, MAROON, NAVY, RED, WHITE, enamel, rgb
-from .fittings import panel, plaque, rivet, scalloped
-from .shapes import disc, lettering, line, polygon, rect
-from .sheet import Sheet
+from pictures.interface.finishes import BLUE, BRASS, GREEN, MAROON, NAVY, RED, WHITE, enamel, rgb
+from pictures.interface.fittings import panel, plaque, rivet, scalloped
+from pictures.interface.shapes import disc, lettering, line, polygon, rect
+from pictures.interface.sheet import Sheet
 
 LINING = "#D9B25A"
 SHOP_WALL = enamel("#1B3B53", "#0A1926", gloss=0)
@@ -84,7 +84,7 @@ def corner_shade():
     return sheet
 
 
-PICTURES = {
+SHEETS = {
     "button": lambda: text_button(BLUE),
     "green-button": lambda: text_button(GREEN),
     "new-corner": new_corner,

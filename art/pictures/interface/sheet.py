@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image
 from scipy.ndimage import gaussian_filter
 
-from .finishes import INK, rgb
+from pictures.interface.finishes import INK, rgb
 
 PIXELS_PER_POINT = 2
 OVERSAMPLING = 2

@@ -1,6 +1,6 @@
 """Silhouettes, centred on the origin and about 32 points across."""
 
-from .shapes import arc, curve, disc, line, polygon, rect, symmetric, union
+from pictures.interface.shapes import arc, curve, disc, line, polygon, rect, symmetric, union
 
 MENU = union(line([(-12, y), (12, y)], 5.4) for y in (-10, 0, 10))
 PLUS = rect(-14, -4, 14, 4, 1.8) | rect(-4, -14, 4, 14, 1.8)

@@ -5,10 +5,21 @@ from functools import partial
 
 import numpy as np
 
-from .finishes import BLUE, DEEP_GOLD, GOLD, RED, WOOD, rgb
-from .shapes import arc, curve, disc, lettering, polar, polygon, rect, star, symmetric, union
-from .sheet import Sheet, chamfered, normals_of, relief
-from .symbols import steam_engine
+from pictures.interface.finishes import BLUE, DEEP_GOLD, GOLD, RED, WOOD, rgb
+from pictures.interface.shapes import (
+    arc,
+    curve,
+    disc,
+    lettering,
+    polar,
+    polygon,
+    rect,
+    star,
+    symmetric,
+    union,
+)
+from pictures.interface.sheet import Sheet, chamfered, normals_of, relief
+from pictures.interface.symbols import steam_engine
 
 COIN_FRAMES = 24
 COIN_RADIUS = 28.3
@@ -106,7 +117,7 @@ def medal():
     return sheet
 
 
-PICTURES = {
+SHEETS = {
     **{f"coin/coin-360-spin00{frame:02}": partial(spinning_coin, frame) for frame in range(COIN_FRAMES)},
     "star": star_icon,
     "ranking": cup,
