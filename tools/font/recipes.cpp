@@ -7,12 +7,9 @@ namespace quorvel {
 namespace {
 
 /// Small text is only crisp at its own size. Large text shrinks well, and each large size costs much memory.
-constexpr std::array SIZE_LADDER{8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
-                                 22, 24, 26, 30, 34, 40, 46, 56, 76, 116};
-
-std::vector<int> sizesUpTo(int largest) {
-    std::vector<int> sizes(SIZE_LADDER.begin(), SIZE_LADDER.end());
-    std::erase_if(sizes, [&](int size) { return size > largest; });
+std::vector<int> smallSizesAnd(std::initializer_list<int> large) {
+    std::vector<int> sizes{8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24};
+    sizes.insert(sizes.end(), large);
     return sizes;
 }
 
@@ -27,9 +24,9 @@ std::u32string range(char32_t first, char32_t last) {
 FontRecipe fontRecipe(std::string_view name) {
     const std::u32string english = range(U' ', U'~') + U"‘’“”–—©";
     const std::array<FontRecipe, 3> recipes{{
-        {"OldSansBlack", english + U"é", sizesUpTo(116)},
-        {"LCD", U"0123456789: APM", sizesUpTo(76)},
-        {"Arial", english + range(U'À', U'ÿ') + U"ʻ", sizesUpTo(56)},
+        {"OldSansBlack", english + U"é", smallSizesAnd({26, 28, 30, 32, 36, 42, 48, 56, 76, 116})},
+        {"LCD", U"0123456789: APM", smallSizesAnd({28, 33, 39, 46, 54, 64, 76})},
+        {"Arial", english + range(U'À', U'ÿ') + U"ʻ", smallSizesAnd({28, 34, 42, 56})},
     }};
     for (const FontRecipe& recipe : recipes) {
         if (recipe.name == name) return recipe;

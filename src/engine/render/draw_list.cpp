@@ -6,13 +6,17 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array QUAD_INDICES{0, 1, 2, 2, 1, 3};
+/// Only a quad cut from top left to bottom right is a rectangle to SDL's software renderer. Others it draws
+/// as triangles, unfiltered and a texel short.
+constexpr std::array QUAD_INDICES{0, 1, 3, 0, 3, 2};
+/// It fills a plain rectangle with normal blending whatever the mode, so there the other cut is needed.
+constexpr std::array BLENDED_FILL_INDICES{0, 1, 2, 2, 1, 3};
 /// How many batches a quad may slip under, to join one that it could be drawn with.
 constexpr std::size_t MAX_LOOK_BACK = 12;
 constexpr std::size_t USUAL_PEAK_BATCHES = 32;
 constexpr std::size_t USUAL_PEAK_QUADS = 512;
 /// SDL's software renderer cuts texture coordinates down to whole texels, so they must not round below one.
-constexpr double TEXEL_NUDGE = 0.01;
+constexpr double TEXEL_NUDGE = 0.002;
 
 }  // namespace
 
@@ -86,7 +90,9 @@ void DrawList::addCorners(const DrawState& state, const Batch::Key& key, const R
                                   static_cast<float>(uv.x + corner.x * uv.width),
                                   static_cast<float>(uv.y + corner.y * uv.height)});
     }
-    for (const int index : QUAD_INDICES) batch.indices.push_back(first + index);
+    const bool isBlendedFill = !key.page && key.blendMode != BlendMode::normal;
+    for (const int index : isBlendedFill ? BLENDED_FILL_INDICES : QUAD_INDICES)
+        batch.indices.push_back(first + index);
 }
 
 Batch& DrawList::batchFor(const Batch::Key& key, const Rect& bounds) {
