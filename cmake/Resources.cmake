@@ -1,4 +1,5 @@
-# The target `resources` fills share/quorvel in the build tree with everything the game loads.
+# The target `resources` fills share/quorvel in the build tree with everything the game loads, and installing
+# copies the same.
 set(RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/quorvel)
 add_custom_target(resources ALL)
 
@@ -13,6 +14,7 @@ function(quorvel_atlas folder pictures)
   add_custom_command(OUTPUT ${atlases} COMMAND pack-atlas ${source} ${RESOURCE_DIR}/${folder}
                      DEPENDS pack-atlas ${list} ${files} COMMENT "Packing ${folder}" VERBATIM)
   target_sources(resources PRIVATE ${atlases})
+  install(DIRECTORY ${RESOURCE_DIR}/${folder} DESTINATION share/quorvel)
 endfunction()
 
 # quorvel_font(<name> <TrueType file> <its folder>...) makes fonts/<name>.json and its page.
@@ -23,6 +25,7 @@ function(quorvel_font name file)
   add_custom_command(OUTPUT ${font} COMMAND make-font ${name} ${FONT_${name}} ${RESOURCE_DIR}/fonts
                      DEPENDS make-font ${FONT_${name}} COMMENT "Making the font ${name}" VERBATIM)
   target_sources(resources PRIVATE ${font})
+  install(FILES ${font} ${RESOURCE_DIR}/fonts/${name}.png DESTINATION share/quorvel/fonts)
 endfunction()
 
 # quorvel_link(<source> <name>) shows a file or folder of the repository, as it is, under that name.
@@ -30,6 +33,11 @@ function(quorvel_link source name)
   cmake_path(GET name PARENT_PATH folder)
   file(MAKE_DIRECTORY ${RESOURCE_DIR}/${folder})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${source} ${RESOURCE_DIR}/${name} SYMBOLIC)
+  if(name MATCHES "\\.")
+    install(FILES ${source} DESTINATION share/quorvel/${folder})
+  else()
+    install(DIRECTORY ${source}/ DESTINATION share/quorvel/${name})
+  endif()
 endfunction()
 
 quorvel_atlas(textures main)
