@@ -55,7 +55,7 @@ void Game::setState(AppState state) {
     counters().show(false);
     // Recorded first, so that a screen which asks for another state while it is built has the last word.
     _state = state;
-    _holder = _screenLayer.add<Sprite>();
+    _holder = _screenLayer.add<Sprite>("screen");
     buildState(state, *_holder);
 }
 
