@@ -66,7 +66,7 @@ private:
     TempFolder _folder;
     std::string _busAddress = "unix:path=" + (_folder / "bus").string();
     ScopedVariable _session{"DBUS_SESSION_BUS_ADDRESS", _busAddress};
-    ScopedVariable _noWayland{"WAYLAND_DISPLAY", "none"};
+    ScopedVariable _videoDriver{"SDL_VIDEODRIVER", "x11"};
     ChildProcess _bus{{"dbus-daemon", "--nofork", "--print-address", "--config-file",
                        _folder.write("bus.conf", fmt::format(BUS_CONFIG, _busAddress))}};
     ChildProcess _xServer{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"}};

@@ -1,0 +1,150 @@
+#include "driver/app_test.h"
+#include "engine/assets/resource_directory.h"
+#include "platform/desktop/progress_database.h"
+#include "platform/desktop/window.h"
+#include "support/private_desktop.h"
+#include "support/program_folder.h"
+
+namespace quorvel {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+/// Runs the real program on a private X server. The headless app plays along, and knows where to click.
+class Desktop : public AppTest {
+protected:
+    Words command(const Words& flags, const std::filesystem::path& folder = programFolder()) const {
+        Words words{folder / "quorvel", "--data-dir", data.path()};
+        words.insert(words.end(), flags.begin(), flags.end());
+        return words;
+    }
+
+    void startGame() {
+        const std::string starts = saved("RUN_COUNT");
+        program.emplace(command({"--size", "1136x640"}));
+        ASSERT_TRUE(eventually([&] { return saved("RUN_COUNT") != starts; })) << program->errors();
+        app.start();
+    }
+
+    std::string saved(const std::string& key) const { return ProgressDatabase::read(data / "GAME.sqlite").rows[key]; }
+    bool becomes(const std::string& key, const std::string& value) const {
+        return eventually([&] { return saved(key) == value; });
+    }
+
+    static void onWindow(const Words& actions) {
+        Words words{"xdotool", "search", "--onlyvisible", "--name", "^Quorvel$"};
+        words.insert(words.end(), actions.begin(), actions.end());
+        outputOf(words);
+    }
+    void clickAt(Point onScreen) const {
+        const Point point = letterbox.apply(onScreen);
+        onWindow({"mousemove", "--window", "%1", fmt::format("{:.0f}", point.x), fmt::format("{:.0f}", point.y),
+                  "click", "1"});
+    }
+    void click(std::string_view text) {
+        const Point point = app.pointOn(app.waitFor(text));
+        clickAt(point);
+        app.tapAt(point);
+    }
+    void pressEscape() {
+        outputOf({"xdotool", "key", "Escape"});
+        app.pressBack();
+    }
+
+    static void expectRefusal(const Words& words, const std::string& reason) {
+        ChildProcess refused(words);
+        EXPECT_EQ(refused.wait(), EXIT_FAILURE) << reason;
+        EXPECT_THAT(refused.errors(), AllOf(testing::MatchesRegex("quorvel: [^\n]+\n"), HasSubstr(reason)));
+    }
+
+    PrivateDesktop desktop;
+    TempFolder data;
+    Transform letterbox;
+    std::optional<ChildProcess> program;
+};
+
+TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstLocomotiveAndQuitsNextTime) {
+    startGame();
+    click("PROCEED");
+    ASSERT_TRUE(becomes("IS_GOOGLE_MAPS_PRIVACY_POLICY_PROCEED", "true"));
+
+    onWindow({"windowsize", "--sync", "%1", "568", "600"});
+    letterbox = {.a = 0.5, .d = 0.5, .ty = 140};
+    for (const char* button : {"PROCEED", "Got it", "History"}) click(button);
+    pressEscape();
+    click("Play");
+    // The button comes only once the picture above it has arrived.
+    const Point claim = app.pointOn(app.waitFor("Claim"));
+    ASSERT_TRUE(eventually([&] { return clickAt(claim), saved("COINS") == "1000"; }));
+    ASSERT_TRUE(becomes("IS_LOCOMOTIVE_SELECTED", "true"));
+    program.reset();
+
+    letterbox = {};
+    startGame();
+    click("Ranking");
+    pressEscape();
+    pressEscape();
+    click("YES");
+    EXPECT_EQ(program->wait(), EXIT_SUCCESS);
+    EXPECT_EQ(program->errors(), "");
+    EXPECT_EQ(saved("COINS"), "1000");
+}
+
+TEST_F(Desktop, ClosingTheGameLeavesItsNotificationsWithTheNotifier) {
+    desktop.startNotificationServer();
+    app.arrangeReturningPlayer();
+    app.clock.advanceMs(static_cast<double>(std::time(nullptr)) * MS_PER_SECOND - nowMs());
+    app.arrange([] {
+        SharedObjectModel::add_locomotive_to_work_list(SharedObjectModel::get_current_locomotive_id(),
+                                                       nowMs() + MS_PER_HOUR, "Somewhere");
+    });
+    ProgressDatabase::create(data / "GAME.sqlite", app.storage.rows);
+    startGame();
+    EXPECT_FALSE(desktop.isOnBus("org.quorvel.Notifier"));
+
+    // SDL reports this signal with the same event as the window's close button.
+    program->terminate();
+    EXPECT_EQ(program->wait(), EXIT_SUCCESS);
+    EXPECT_TRUE(desktop.isOnBus("org.quorvel.Notifier"));
+    // The notifier must not have inherited the lock on the data folder.
+    startGame();
+}
+
+TEST_F(Desktop, BadInputGetsOneLineAndAFailure) {
+    expectRefusal(command({"--colour"}), "--colour");
+    for (const char* size : {"", "big", "1136", "1136x", "1136x640x2", "-1136x640", "640x1136", "99999999999x640"}) {
+        expectRefusal(command({"--size", size}), "--size");
+    }
+    expectRefusal(command({"--settings", data / "absent.json"}), "absent.json");
+    expectRefusal({programFolder() / "quorvel", "--data-dir", data.write("file", "")}, "not a folder");
+    {
+        const ScopedVariable noDisplay("DISPLAY", "");
+        expectRefusal(command({}), "no display");
+    }
+    startGame();
+    expectRefusal(command({}), "already running");
+}
+
+TEST_F(Desktop, AMissingAssetFolderGetsOneLineAndAFailure) {
+    for (const char* missing : {"fonts", "textures", "audio", "data"}) {
+        const TempFolder copy;
+        std::filesystem::copy(programFolder() / "quorvel", copy.path());
+        std::filesystem::create_directories(copy / "share/quorvel");
+        for (const auto& entry : std::filesystem::directory_iterator(resourceDirectory())) {
+            const auto name = entry.path().filename();
+            if (name != missing) std::filesystem::create_symlink(entry, copy / "share/quorvel" / name);
+        }
+        expectRefusal(command({}, copy.path()), missing);
+    }
+}
+
+TEST(PlayableScreen, KeepsToTheShapesThatTheGameIsLaidOutFor) {
+    EXPECT_EQ(playableScreen({2400, 1080}), (Size{2400, 1080}));
+    EXPECT_EQ(playableScreen({1024, 768}), (Size{1024, 768}));
+    EXPECT_EQ(playableScreen({3840, 1080}), (Size{2400, 1080}));
+    EXPECT_EQ(playableScreen({1080, 1920}), (Size{1080, 810}));
+}
+
+}  // namespace
+}  // namespace quorvel
