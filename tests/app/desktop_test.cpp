@@ -27,7 +27,9 @@ protected:
         app.start();
     }
 
-    std::string saved(const std::string& key) const { return ProgressDatabase::read(data / "GAME.sqlite").rows[key]; }
+    std::string saved(const std::string& key) const {
+        return ProgressDatabase::read(data / "GAME.sqlite").rows[key];
+    }
     bool becomes(const std::string& key, const std::string& value) const {
         return eventually([&] { return saved(key) == value; });
     }
@@ -39,8 +41,8 @@ protected:
     }
     void clickAt(Point onScreen) const {
         const Point point = letterbox.apply(onScreen);
-        onWindow({"mousemove", "--window", "%1", fmt::format("{:.0f}", point.x), fmt::format("{:.0f}", point.y),
-                  "click", "1"});
+        onWindow({"mousemove", "--window", "%1", fmt::format("{:.0f}", point.x),
+                  fmt::format("{:.0f}", point.y), "click", "1"});
     }
     void click(std::string_view text) {
         const Point point = app.pointOn(app.waitFor(text));
@@ -113,7 +115,8 @@ TEST_F(Desktop, ClosingTheGameLeavesItsNotificationsWithTheNotifier) {
 
 TEST_F(Desktop, BadInputGetsOneLineAndAFailure) {
     expectRefusal(command({"--colour"}), "--colour");
-    for (const char* size : {"", "big", "1136", "1136x", "1136x640x2", "-1136x640", "640x1136", "99999999999x640"}) {
+    for (const char* size :
+         {"", "big", "1136", "1136x", "1136x640x2", "-1136x640", "640x1136", "99999999999x640"}) {
         expectRefusal(command({"--size", size}), "--size");
     }
     expectRefusal(command({"--settings", data / "absent.json"}), "absent.json");

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,28 @@ namespace {
 /// 23 ms: short enough for a tap, long enough for a busy machine.
 constexpr int BUFFER_SAMPLES = 1024;
 
+/// Sends stderr nowhere for as long as it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrors() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+
+private:
+    int _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 bool openDevice() {
+    // ALSA prints a screenful about a machine without a sound card, where the game just runs silent.
+    const MutedErrors muted;
     constexpr int MONO = 1;
     constexpr int SDL_CONVERTS_FOR_THE_DEVICE = 0;
     return Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, MONO, BUFFER_SAMPLES, nullptr,
