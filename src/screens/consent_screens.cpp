@@ -11,6 +11,7 @@ namespace quorvel {
 namespace {
 
 constexpr double GAP_ABOVE_PROCEED = 100;
+constexpr double LEAST_GAP_ABOVE_PROCEED = 6;
 
 constexpr double MAP_NOTICE_TOP = 40;
 constexpr double MAP_LINK_GAP = 50;
@@ -33,6 +34,8 @@ void addProceed(Sprite& screen, const Button& linkAbove, Flag consent) {
     const double top = linkAbove.bounds().bottom() + scaleValue(GAP_ABOVE_PROCEED);
     auto& proceed = addCenteredButton(screen, "PROCEED", top, Button::LARGE_GREEN);
     keepOnScreen(proceed);
+    // On the widest screens that would lift it over the link.
+    proceed.y = std::max(proceed.y, linkAbove.bounds().bottom() + scaleValue(LEAST_GAP_ABOVE_PROCEED));
     proceed.onClick([consent] {
         SharedObjectModel::set_flag(consent);
         game().setState(SharedObjectModel::is_set(IS_GDPR_PROCEED) ? APP_STATE_MAIN_MENU : APP_STATE_GDPR);
