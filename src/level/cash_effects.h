@@ -14,6 +14,8 @@ public:
     CashEffects();
 
     const Earnings& earnings() const override { return _earnings; }
+    /// Pays by this locomotive from now on, instead of the one that was current when the level began.
+    void calculateMultipliers(std::string_view locomotiveId) { _earnings.calculateMultipliers(locomotiveId); }
 
     void giveCash(int value, Point point) override;
     /// A failure or the level's end drops a payment that is still waiting.

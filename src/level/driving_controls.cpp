@@ -35,6 +35,11 @@ DrivingControls::DrivingControls(Listener& listener)
     whistle.onTap([this] { blowHorn(); });
 }
 
+void DrivingControls::setTrain(ATrain* driven) {
+    _train = driven;
+    if (driven) driven->motion.directionSelectorPosition = panel.direction();
+}
+
 void DrivingControls::setDirectionSelector(Direction direction) {
     panel.setDirection(direction);
     if (_train) _train->motion.directionSelectorPosition = direction;

@@ -33,7 +33,7 @@ public:
     GreenArrow& greenArrowReflect;
 
     ATrain* train() const { return _train.get(); }
-    void setTrain(ATrain* driven) { _train = driven; }
+    void setTrain(ATrain* driven);
 
     /// Moves the lever; the train is not told.
     void setThrottle(int percent) { panel.setThrottle(percent); }

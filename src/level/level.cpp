@@ -53,7 +53,7 @@ void ALevel::preinitialize() {
 
 void ALevel::init() {
     visible = true;
-    platform().gameServices.submitScore(calculateTotalScore());
+    calculateScore();
     GOLD_COUNTER().setCoinBooster(model().isCoinBooster);
     MAIN_JUGGLER().add(*this);
     MAIN_JUGGLER().resume();
@@ -117,6 +117,10 @@ ATrain& ALevel::layoutTrain() {
     built.container.reloadCarriages();
     setTrain(&built);
     return built;
+}
+
+void ALevel::calculateScore() {
+    platform().gameServices.submitScore(calculateTotalScore());
 }
 
 void ALevel::closePopup() {

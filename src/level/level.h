@@ -44,6 +44,11 @@ public:
     bool isLevelComplete() const { return _isLevelComplete; }
     bool isFailed() const { return _isFailed; }
 
+    /// The driven locomotive is chosen and waits for its engine to be started.
+    virtual void prepareToUseTrain_when_into_yard();
+    /// Posts the total score to the leaderboard.
+    static void calculateScore();
+
     /// Closes every popup and takes away the hint hands and the highlight, unless the level has failed.
     virtual void closePopup();
     /// Shows the glow with its top left corner at `place`.
@@ -84,8 +89,6 @@ protected:
     ATrain& layoutTrain();
     /// A looping background sound that follows the mute setting and ends with the level.
     void playAmbient(std::string_view sound, SoundOptions options);
-    /// The driven locomotive is chosen and waits for its engine to be started.
-    virtual void prepareToUseTrain_when_into_yard();
 
     void onTrainStop() override {}
     void trainStartupStart() override { controls.hideThrottle(); }

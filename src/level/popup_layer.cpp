@@ -19,6 +19,10 @@ constexpr double BANNER_SECONDS = 3;
 
 PopupPanel& PopupLayer::show(const Popup& popup) {
     _closePopup();
+    return showOnTop(popup);
+}
+
+PopupPanel& PopupLayer::showOnTop(const Popup& popup) {
     dim();
     return add<PopupPanel>(popup);
 }

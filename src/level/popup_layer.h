@@ -14,6 +14,8 @@ public:
 
     /// Closes what is open, then shows the standard panel over the dim layer.
     PopupPanel& show(const Popup& popup);
+    /// The same over whatever is open, which then closes with it.
+    PopupPanel& showOnTop(const Popup& popup);
     /// A button that only closes the popup.
     PopupButton dismissButton(std::string caption = "GOT IT") const {
         return {std::move(caption), _closePopup};

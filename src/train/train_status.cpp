@@ -1,7 +1,5 @@
 #include "train/train_status.h"
 
-#include <fmt/format.h>
-
 #include "engine/display/quad.h"
 #include "widgets/layout.h"
 #include "widgets/level_clock.h"
@@ -42,10 +40,7 @@ void TrainStatus::showWorking() {
 }
 
 void TrainStatus::setRemainingTime(std::string_view time) {
-    // The yard calls this every second, and a steady tick must not allocate.
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "Currently working\n{}", time);
-    if (_label) _label->setText({text.data(), text.size()});
+    if (_label) _label->format("Currently working\n{}", time);
 }
 
 TextField& TrainStatus::addLabel(std::string_view text, double size, Point place) {

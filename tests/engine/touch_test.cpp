@@ -75,7 +75,7 @@ TEST_F(Touches, AStripScrollsGlidesAndClipsItsTouches) {
     auto& strip = stage.add<ScrollStrip>(Size{200, 100}, ScrollStrip::Layout{.gap = 10, .padding = 5});
     const Quad& first = strip.addItem<Quad>(Size{100, 50});
     for (int more = 0; more < 9; ++more) strip.addItem<Quad>(Size{100, 50});
-    EXPECT_EQ(first.screenBounds(), (Rect{15, 5, 100, 50}));
+    EXPECT_EQ(first.screenBounds(), (Rect{15, 25, 100, 50}));
     EXPECT_EQ(strip.maxScrollPosition(), 920);
     EXPECT_EQ(stage.objectAt({300, 20}), nullptr);
 

@@ -1,9 +1,13 @@
 #include "engine/animation/easing.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace quorvel {
 namespace {
 
 constexpr double OVERSHOOT = 1.70158;
+constexpr double ELASTIC_PERIOD = 0.3;
 
 double cubic(double t) {
     return t * t * t;
@@ -11,6 +15,16 @@ double cubic(double t) {
 
 double back(double t) {
     return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
+}
+
+double elastic(double t) {
+    if (t <= 0 || t >= 1) return t;
+    return -std::exp2(10 * (t - 1)) *
+           std::sin((t - 1 - ELASTIC_PERIOD / 4) * 2 * std::numbers::pi / ELASTIC_PERIOD);
+}
+
+double inThenOut(double (*curve)(double), double t) {
+    return t < 0.5 ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
 }
 
 }  // namespace
@@ -21,9 +35,10 @@ double eased(Ease ease, double ratio) {
         case Ease::linear: break;
         case Ease::in: return cubic(ratio);
         case Ease::out: return 1 - cubic(rest);
-        case Ease::inOut: return ratio < 0.5 ? cubic(2 * ratio) / 2 : 1 - cubic(2 * rest) / 2;
+        case Ease::inOut: return inThenOut(cubic, ratio);
         case Ease::inBack: return back(ratio);
         case Ease::outBack: return 1 - back(rest);
+        case Ease::inOutElastic: return inThenOut(elastic, ratio);
         case Ease::quadOut: return 1 - rest * rest;
     }
     return ratio;

@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-enum class Ease { linear, in, out, inOut, inBack, outBack, quadOut };
+enum class Ease { linear, in, out, inOut, inBack, outBack, inOutElastic, quadOut };
 
 /// How far a tween has come when `ratio` (0 to 1) of its time has passed. `in`, `out` and `inOut` are cubic.
 double eased(Ease ease, double ratio);

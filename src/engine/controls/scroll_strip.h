@@ -4,13 +4,14 @@
 
 namespace quorvel {
 
-/// A row of items that scrolls horizontally. A background is a plain child, sent to the back.
+/// A row of items, each centred in its height, that scrolls horizontally. A background is a plain child, sent
+/// to the back.
 class ScrollStrip : public ScrollView {
 public:
     struct Layout {
         /// Between the items, before the first and after the last.
         double gap = 0;
-        /// Further space on every side.
+        /// Further space at both ends.
         double padding = 0;
     };
 
@@ -21,7 +22,7 @@ public:
     T& addItem(Args&&... args) {
         T& item = content().add<T>(std::forward<Args>(args)...);
         item.alignLeft(_end + _layout.gap);
-        item.y = _layout.padding;
+        item.alignCenterY(viewSize().height / 2);
         _end = item.bounds().right();
         setContentLength(_end + _layout.gap + _layout.padding);
         return item;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "engine/display/display_object.h"
@@ -30,6 +32,13 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string_view text);
+    /// Sets a formatted text without allocating, for labels that change every second.
+    template <class... Args>
+    void format(fmt::format_string<Args...> pattern, Args&&... args) {
+        fmt::memory_buffer buffer;
+        fmt::format_to(std::back_inserter(buffer), pattern, std::forward<Args>(args)...);
+        setText({buffer.data(), buffer.size()});
+    }
     const TextStyle& style() const { return _style; }
     void setColor(Color color) { _style.color = color; }
     void setFontSize(double size);
