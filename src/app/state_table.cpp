@@ -11,6 +11,7 @@
 #include "screens/reveal.h"
 
 // The yard
+#include "yard/rail_yard.h"
 
 // The journeys
 
@@ -42,6 +43,7 @@ constexpr std::initializer_list<StateRow> STATES{
     {APP_STATE_REVEAL, show<Reveal>},
 
     // The yard
+    {APP_STATE_RAILYARD, show<RailYard>},
 
     // The journeys
 
