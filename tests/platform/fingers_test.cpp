@@ -30,8 +30,8 @@ TEST(Fingers, SeveralAtOnceEachKeepTheirOwnTouch) {
     finger(SDL_FINGERUP, 8, 0.75, 0.25);
 
     using testing::Pair;
-    EXPECT_THAT(strokes,
-                ElementsAre(Pair(Point{250, 250}, Point{125, 250}), Pair(Point{500, 125}, Point{750, 125})));
+    EXPECT_THAT(strokes, testing::ElementsAre(Pair(Point{250, 250}, Point{125, 250}),
+                                              Pair(Point{500, 125}, Point{750, 125})));
 }
 
 }  // namespace
