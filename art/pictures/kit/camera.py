@@ -1,4 +1,4 @@
-"""The orthographic camera. +X runs along the track to the upper right, +Y to the upper left, +Z up."""
+"""The camera. +X runs along the track to the upper right, +Y to the upper left, +Z up."""
 
 import math
 from dataclasses import dataclass
@@ -12,10 +12,11 @@ DISTANCE = 5000
 
 @dataclass(frozen=True)
 class View:
-    """In degrees. View(0, 0) is a flat side view along +Y."""
+    """In degrees. View(0, 0) is a flat side view along +Y. A distance from the origin gives perspective."""
 
     elevation: float
     turn: float
+    distance: float | None = None
 
     @property
     def rotation(self):
@@ -23,10 +24,12 @@ class View:
 
     def project(self, points):
         """World points to points right of and below the world's origin."""
-        return np.asarray(points, float) @ np.array(self.rotation.to_matrix())[:, :2] * (1, -1)
+        seen = np.asarray(points, float) @ np.array(self.rotation.to_matrix())
+        nearness = self.distance / (self.distance - seen[..., 2:]) if self.distance else 1
+        return seen[..., :2] * (1, -1) * nearness
 
     def unproject(self, x, y, z=0):
-        """The world point at height z that is seen x right of and y below the origin."""
+        """The world point at height z that is seen x right of and y below the origin, without perspective."""
         ground = np.linalg.solve(self.project(np.eye(3)[:2]).T, (x, y) - self.project((0, 0, z)))
         return (*ground, z)
 
@@ -41,5 +44,9 @@ def add_camera(view, centre, width):
     camera.data.ortho_scale, camera.data.clip_end = width, 2 * DISTANCE
     camera.rotation_euler = view.rotation
     camera.location = view.rotation.to_matrix() @ Vector((centre[0], -centre[1], DISTANCE))
+    if view.distance:
+        camera.data.type, camera.data.lens = "PERSP", camera.data.sensor_width * view.distance / width
+        camera.data.shift_x, camera.data.shift_y = centre[0] / width, -centre[1] / width
+        camera.location = view.rotation.to_matrix() @ Vector((0, 0, view.distance))
     bpy.context.scene.collection.objects.link(camera)
     bpy.context.scene.camera = camera

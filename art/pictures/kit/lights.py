@@ -17,10 +17,13 @@ class Sun:
 
 @dataclass(frozen=True)
 class Light:
+    """`shade`, if given, stands in for the key sun when the shadow on the ground is cast."""
+
     key: Sun
     fill: Sun
     sky: tuple
     sky_strength: float
+    shade: Sun | None = None
 
 
 DAY = Light(

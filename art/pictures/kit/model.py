@@ -58,6 +58,23 @@ def visible_corners():
     return np.concatenate([corners for surface, (corners, _) in _batches.items() if not surface.masking])
 
 
+def placement():
+    return Matrix(_frames[-1].matrix.tolist())
+
+
+def corners_of(build):
+    """Measures a model in its own frame without adding it to the picture."""
+    kept = dict(_batches)
+    clear()
+    try:
+        with _within(_frames[0]):
+            build()
+        return visible_corners()
+    finally:
+        clear()
+        _batches.update(kept)
+
+
 def add_objects(occlusion):
     objects = []
     for surface, (corners, faces) in _batches.items():

@@ -66,7 +66,7 @@ def extent(picture, corners, origin, zoom):
     if not picture.clip:
         areas.append((origin + zoom * picture.view.project(corners), EDGE_ROOM))
         if picture.shadow:
-            sun = np.array(picture.light.key.source)
+            sun = np.array((picture.light.shade or picture.light.key).source)
             fallen = corners - np.maximum(corners[:, 2:], 0) * sun / sun[2]
             areas.append((origin + zoom * picture.view.project(fallen), SHADOW_ROOM))
     low = np.min([points.min(axis=0) - room for points, room in areas], axis=0)
@@ -86,10 +86,11 @@ def render(picture, draft):
     add_camera(picture.view, centre, size[0] / PIXELS_PER_POINT / zoom)
     parts = model.add_objects(picture.occlusion)
     add_sky(picture.light)
-    add_sun(picture.light.key)
-    fill = add_sun(picture.light.fill)
+    suns = add_sun(picture.light.key), add_sun(picture.light.fill)
     image = finishing.resized(expose(size * (1 if draft else OVERSAMPLING)), tuple(size))
     if picture.shadow:
-        fill.hide_render = True
+        for sun in suns:
+            sun.hide_render = True
+        add_sun(picture.light.shade or picture.light.key)
         image = finishing.over_shadow(image, catch_shadow(parts, size // PIXELS_PER_POINT))
     return image, (*(0 - low), *(side * PIXELS_PER_POINT for side in picture.size))
