@@ -14,13 +14,17 @@ public:
     void showMoment(double elapsedSeconds);
 
 private:
+    struct Run {
+        Sprite& train;
+        Point from;
+        Point to;
+    };
+
     void addCaptions(std::function<void()> onClose);
 
     double _seconds;
-    /// Its origin is the middle of the screen.
     Sprite& _scene = add<Sprite>();
-    Ref<Sprite> _freight;
-    Ref<Sprite> _express;
+    std::vector<Run> _runs;
     Ref<TextField> _slogan;
     Ref<TextField> _countdown;
     Ref<Quad> _progress;
