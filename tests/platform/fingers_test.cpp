@@ -10,7 +10,6 @@ namespace quorvel {
 namespace {
 
 TEST(Fingers, SeveralAtOnceEachKeepTheirOwnTouch) {
-    ASSERT_EQ(SDL_VideoInit("dummy"), 0);
     const SoundRecorder silence;
     Runtime runtime({1000, 500}, {});
     std::vector<std::pair<Point, Point>> strokes;
@@ -29,7 +28,6 @@ TEST(Fingers, SeveralAtOnceEachKeepTheirOwnTouch) {
     finger(SDL_FINGERUP, 9, 0.5, 0.5);
     finger(SDL_FINGERUP, 7, 0.125, 0.5);
     finger(SDL_FINGERUP, 8, 0.75, 0.25);
-    SDL_VideoQuit();
 
     using testing::Pair;
     EXPECT_THAT(strokes, testing::ElementsAre(Pair(Point{250, 250}, Point{125, 250}),

@@ -45,8 +45,6 @@ void PointerInput::handleMouseButton(const SDL_Event& event) {
 }
 
 void PointerInput::handleFinger(const SDL_Event& event) {
-    // A touchpad reports its fingers too, but acts through the mouse pointer.
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const int id = static_cast<int>(event.tfinger.fingerId & std::numeric_limits<int>::max());
     const Point point{event.tfinger.x * _stage.size().width, event.tfinger.y * _stage.size().height};
     if (event.type == SDL_FINGERUP) {
