@@ -2,6 +2,7 @@
 
 import random
 
+from pictures.kit.materials import matt
 from pictures.kit.solids import mesh
 
 SHADES = (-1, -0.4, 0, 0.4, 1)
@@ -27,7 +28,7 @@ def patchwork(outlines, colour, variety=0.1):
     for outline in outlines:
         lots[chance.choice(SHADES)].append(outline)
     for step, lot in lots.items():
-        polygons(lot, shade(colour, 1 + step * variety))
+        polygons(lot, matt(shade(colour, 1 + step * variety)))
 
 
 def divide(start, end, size):

@@ -6,15 +6,16 @@ import numpy as np
 
 from pictures.architecture import palette
 from pictures.architecture.patchwork import patchwork, polygons, posts, shade
+from pictures.kit.materials import matt
 from pictures.kit.solids import ball, box, lathe, mesh, rod
 
-BARK = "#70432A"
+BARK = matt("#80502E")
 HEARTWOOD = "#E3BC7C"
 SUMMER = ("#2F8A22", "#47A52A", "#63BA34", "#8BD048")
 SPRING = ("#679E1A", "#86B822", "#A2CA30", "#C2DC50")
 AUTUMN = ("#D85E10", "#EE8214", "#F6A21E", "#FAC63A")
 BLOSSOM = ("#3E9628", "#58AE30", "#E2588A", "#F6A8C4")
-NEEDLES = ("#14603A", "#1C7A40", "#2C9448", "#4AAC54")
+NEEDLES = ("#17643A", "#1F7C3E", "#2E9444", "#4CAA4C")
 UP = np.array([0, 0, 1.0])
 # Rings of a crown's clumps: how many, distance from the trunk, height, radius.
 CROWN = ((1, 0, 78, 27), (8, 35, 66, 15), (6, 25, 87, 16), (2, 8, 105, 17))
@@ -27,14 +28,14 @@ def unit(vector):
 def leaves(lots, colours):
     for lot, colour in zip(lots, colours):
         corners = [tuple(corner) for leaf in lot for corner in leaf]
-        mesh(corners, [range(i, i + 4) for i in range(0, len(corners), 4)], colour, shadow=False)
+        mesh(corners, [range(i, i + 4) for i in range(0, len(corners), 4)], matt(colour), shadow=False)
 
 
 def foliage(clumps, colours, rng, leaf=2.5):
     """Solid clumps covered in leaves, which grow paler towards the top of each."""
     lots = [[] for _ in colours]
     for centre, radius in clumps:
-        ball(tuple(centre), radius, colours[0])
+        ball(tuple(centre), radius, matt(colours[0]))
         for _ in range(int(11 * (radius / leaf) ** 2)):
             outward = unit(rng.normal(size=3))
             facing = unit(outward + 0.3 * rng.normal(size=3) + 0.2 * UP)
@@ -74,7 +75,7 @@ def conifer(x=0, y=0, scale=1.0, seed=1):
     for tier in np.linspace(0, 1, 7):
         radius, foot = (50 - 39 * tier) * scale, (38 + 112 * tier) * scale
         rise = (36 - 13 * tier) * scale
-        lathe(x, y, [(0.8 * radius, foot + 2 * scale), (0.1, foot + rise)], NEEDLES[0])
+        lathe(x, y, [(0.8 * radius, foot + 2 * scale), (0.1, foot + rise)], matt(NEEDLES[0]))
         for _ in range(int(19 * radius)):
             angle, out = rng.uniform(0, math.tau), rng.uniform(0.1, 1) ** 0.5
             outward = np.array([math.cos(angle), math.sin(angle), 0])
