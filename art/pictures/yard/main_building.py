@@ -52,7 +52,7 @@ def brick_station():
         openings.windows(5, 53, 2, 12, height=17)
         openings.round_window(29, 46)
     station_wing((174, 254), chimney=232)
-    hall = Block((104, 174), (30, 104), (FLOOR, 76), brick()).quoins().band(0, 5).band(41)
+    hall = Block((104, 174), (30, 99.5), (FLOOR, 76), brick()).quoins().band(0, 5).band(41)
     roofs.gable_roof(hall, 26, roofs.tiles(), across=True)
     with hall.front():
         openings.door(35, 16, 24)

@@ -83,7 +83,7 @@ def signal_box():
 
 def control_centre():
     props.paving((0, 128), (0, 112), FLOOR)
-    offices = Block((12, 120), (44, 102), (FLOOR, 54), brick()).band(0, 4).band(25, 3, palette.WHITE)
+    offices = Block((12, 120), (44, 99), (FLOOR, 54), brick()).band(0, 4).band(25, 3, palette.WHITE)
     roofs.flat_roof(offices, palette.WHITE)
     for side, width in offices.sides():
         with side:
@@ -98,7 +98,7 @@ def control_centre():
         openings.glass(17, 42, 12, 32, panes=(2, 4))
     with shaft.left():
         openings.glass(20, 12, 9, 62, panes=(1, 8))
-    glass_cab(83, 33, 86, 29, palette.BLUE, mast=19)
+    glass_cab(83, 33, 86, 28, palette.BLUE, mast=16)
     for x in (22, 46, 114):
         plants.planter(x, 30, FLOOR)
     props.lamp(9, 9, FLOOR, 28, palette.BLUE)
