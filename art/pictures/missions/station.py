@@ -34,7 +34,7 @@ def column(x):
 
 
 def hall():
-    block = Block(*HALL, (FLOOR, HALL_TOP), ashlar()).band(0, 6, palette.GREY_STONE)
+    block = Block(*HALL, (FLOOR, FRIEZE[0]), ashlar()).band(0, 6, palette.GREY_STONE)
     portico = Block(HALL[0], (COLUMNS_Y - 5, HALL[1][1] + 0.5), FRIEZE, ashlar()).band(0, 2.5, palette.WHITE)
     portico.band(portico.height - 2, 3, palette.WHITE, 2)
     roofs.gable_roof(portico, 34, roofs.sheets(palette.COPPER), across=True, eaves=1.5)

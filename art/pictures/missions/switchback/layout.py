@@ -27,6 +27,7 @@ class Piece:
 class Points:
     raised: tuple
     lowered: tuple
+    level_below: tuple
     buffer: Piece
     signal: tuple
 
@@ -41,18 +42,21 @@ POINTS = {
     "A": Points(
         raised=(Piece(975, 224, 120, -0.11), Piece(1070, 210, 70, -0.26)),
         lowered=(Piece(985, 245, 120, 0.2),),
+        level_below=LEVEL_B,
         buffer=Piece(1100, 180, 90, 1),
         signal=(898, 227),
     ),
     "B": Points(
         raised=(Piece(147.5, 302, 190, 0.165),),
         lowered=(Piece(152.5, 325, 120, -0.1),),
+        level_below=LEVEL_C,
         buffer=Piece(40, 260, 90, -1),
         signal=(256, 314),
     ),
     "C": Points(
         raised=(Piece(952.5, 415, 110, -0.11), Piece(1042.5, 400, 70, -0.26)),
         lowered=(Piece(945, 435, 120, 0.2),),
+        level_below=LEVEL_D,
         buffer=Piece(1095, 380, 90, 1),
         signal=(876, 417),
     ),

@@ -2,6 +2,8 @@
 
 from functools import cache
 
+import numpy as np
+
 from pictures.missions.switchback import nature, works
 from pictures.missions.switchback.canvas import Canvas, band, gradient, height_at, lowered, tone
 from pictures.missions.switchback.layout import (
@@ -148,13 +150,28 @@ def tunnel():
     return canvas
 
 
+def lowered_ramp(points, hinge):
+    """From the hinge, over the gap that the physics leaves, to where the ramp meets the level below."""
+    below, outward = rail_line(points.level_below), np.sign(points.buffer.angle)
+    ramp = [
+        (x, y)
+        for x, y in rail_line(points.lowered)
+        if (x - hinge[0]) * outward > 8 and y < height_at(below, x)
+    ]
+    line = sorted([hinge, *ramp])
+    return [(x, height_at(line, x)) for x in np.arange(line[0][0], line[-1][0])]
+
+
 def points_overlay(name, is_open):
     canvas, points = Canvas(WIDTH, HEIGHT), POINTS[name]
-    colour = works.GO if is_open else works.STOP
-    line = rail_line(points.lowered if is_open else points.raised)
-    hinge = min(line[0], line[-1], key=lambda end: abs(end[0] - points.signal[0]))
+    mast_x, mast_y = points.signal
+    raised = rail_line(points.raised)
+    hinge = min(raised[0], raised[-1], key=lambda end: abs(end[0] - mast_x))
+    line, colour = (lowered_ramp(points, hinge), works.GO) if is_open else (raised, works.STOP)
+    eye = hinge[0] + 56 * np.sign(points.buffer.angle)
+    canvas.stroke([(mast_x, mast_y - 40), (eye, height_at(line, eye) + 4)], 1.2, tone(works.IRON))
     works.girder(canvas, line, colour)
-    canvas.disc(hinge[0], hinge[1] + 7, 5, tone(works.IRON))
-    canvas.disc(hinge[0], hinge[1] + 7, 2.6, tone("#E0B24C"))
-    works.signal_light(canvas, *points.signal, colour)
+    works.pin(canvas, hinge[0], hinge[1] + 8, 5)
+    works.pin(canvas, mast_x, mast_y - 39, 3.2)
+    works.signal_light(canvas, mast_x, mast_y, colour)
     return canvas

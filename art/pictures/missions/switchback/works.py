@@ -122,6 +122,11 @@ def girder(canvas, line, colour):
         canvas.fill(band(line, top, bottom), tone(paint))
 
 
+def pin(canvas, x, y, radius):
+    canvas.disc(x, y, radius, tone(IRON))
+    canvas.disc(x, y, radius / 2, tone("#E0B24C"))
+
+
 def pier(canvas, piece, ground):
     """The tower behind a buffer."""
     outward = np.sign(piece.angle)
