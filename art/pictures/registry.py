@@ -43,6 +43,8 @@ class Rendered(Sprite):
     occlusion: float = 3
     view: View = TRACKSIDE
     light: Light = DAY
+    oversampling: int = 2
+    samples: int = 32
 
     def make(self, draft=False):
         return render(self, draft)

@@ -29,9 +29,11 @@ class View:
         return seen[..., :2] * (1, -1) * nearness
 
     def unproject(self, x, y, z=0):
-        """The world point at height z that is seen x right of and y below the origin, without perspective."""
-        ground = np.linalg.solve(self.project(np.eye(3)[:2]).T, (x, y) - self.project((0, 0, z)))
-        return (*ground, z)
+        """The world point at height z that is seen x right of and y below the origin."""
+        axes = np.array(self.rotation.to_matrix())
+        point = axes @ (x, -y, 0)
+        ray = point - self.distance * axes[:, 2] if self.distance else axes[:, 2]
+        return (*(point + ray * (z - point[2]) / ray[2])[:2], z)
 
 
 TRACKSIDE = View(math.degrees(math.asin(105 / 183)), -45)

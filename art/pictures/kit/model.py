@@ -16,6 +16,7 @@ Surface = namedtuple("Surface", "paint shadow smooth masking")
 Frame = namedtuple("Frame", "matrix masking")
 
 _batches = defaultdict(lambda: ([], []))
+_copies = []
 _frames = [Frame(np.eye(4), False)]
 
 
@@ -52,6 +53,7 @@ def add(corners, faces, paint, shadow=True, smooth=False):
 
 def clear():
     _batches.clear()
+    _copies.clear()
 
 
 def visible_corners():
@@ -62,30 +64,46 @@ def placement():
     return Matrix(_frames[-1].matrix.tolist())
 
 
-def corners_of(build):
-    """Measures a model in its own frame without adding it to the picture."""
+def recorded(build):
+    """Builds a model in its own frame without adding it to the picture."""
     kept = dict(_batches)
-    clear()
+    _batches.clear()
     try:
         with _within(_frames[0]):
             build()
-        return visible_corners()
+        return dict(_batches)
     finally:
-        clear()
+        _batches.clear()
         _batches.update(kept)
 
 
+def corners_of(build):
+    return np.concatenate([corners for corners, _ in recorded(build).values()])
+
+
+def add_copy(recording):
+    """Shows a recorded model once more. Copies share their faces, but are ignored in framing the picture."""
+    _copies.append((recording, placement()))
+
+
+def _mesh(surface, corners, faces, occlusion):
+    data = bpy.data.meshes.new("part")
+    data.from_pydata(corners, [], faces)
+    data.materials.append(material(surface.paint, occlusion))
+    if surface.smooth:
+        data.polygons.foreach_set("use_smooth", [True] * len(faces))
+        data.use_auto_smooth, data.auto_smooth_angle = True, SMOOTH_BELOW
+    return data
+
+
 def add_objects(occlusion):
-    objects = []
-    for surface, (corners, faces) in _batches.items():
-        data = bpy.data.meshes.new("part")
-        data.from_pydata(corners, [], faces)
-        data.materials.append(material(surface.paint, occlusion))
-        if surface.smooth:
-            data.polygons.foreach_set("use_smooth", [True] * len(faces))
-            data.use_auto_smooth, data.auto_smooth_angle = True, SMOOTH_BELOW
-        part = bpy.data.objects.new("part", data)
-        part.visible_shadow, part.is_holdout = surface.shadow, surface.masking
-        bpy.context.scene.collection.objects.link(part)
-        objects.append(part)
+    objects, meshes = [], {}
+    for batches, matrix in (_batches, Matrix()), *_copies:
+        for surface, batch in batches.items():
+            if id(batch) not in meshes:
+                meshes[id(batch)] = _mesh(surface, *batch, occlusion)
+            part = bpy.data.objects.new("part", meshes[id(batch)])
+            part.visible_shadow, part.is_holdout, part.matrix_world = surface.shadow, surface.masking, matrix
+            bpy.context.scene.collection.objects.link(part)
+            objects.append(part)
     return objects

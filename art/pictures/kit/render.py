@@ -13,13 +13,12 @@ from pictures.kit.camera import add_camera
 from pictures.kit.lights import add_sky, add_sun
 
 PIXELS_PER_POINT = 2
-OVERSAMPLING = 2
-SAMPLES, DRAFT_SAMPLES = 32, 10
+DRAFT_SAMPLES = 10
 EDGE_ROOM, SHADOW_ROOM = 1.5, 12
 FIT_MARGIN = 2
 
 
-def start_scene(draft):
+def start_scene(samples):
     bpy.ops.wm.read_factory_settings(use_empty=True)
     model.clear()
     scene = bpy.context.scene
@@ -27,7 +26,7 @@ def start_scene(draft):
     scene.render.dither_intensity = 0
     scene.view_settings.view_transform = "Standard"
     cycles = scene.cycles
-    cycles.samples = DRAFT_SAMPLES if draft else SAMPLES
+    cycles.samples = samples
     cycles.use_denoising = cycles.use_adaptive_sampling = False
     cycles.caustics_reflective = cycles.caustics_refractive = False
     cycles.max_bounces, cycles.filter_width, cycles.sample_clamp_indirect = 4, 1.2, 3
@@ -76,7 +75,7 @@ def extent(picture, corners, origin, zoom):
 
 def render(picture, draft):
     """The finished image of a Rendered picture, and its box in pixels."""
-    start_scene(draft)
+    start_scene(DRAFT_SAMPLES if draft else picture.samples)
     picture.build()
     corners = model.visible_corners()
     origin, zoom = placing(picture, corners)
@@ -87,7 +86,7 @@ def render(picture, draft):
     parts = model.add_objects(picture.occlusion)
     add_sky(picture.light)
     suns = add_sun(picture.light.key), add_sun(picture.light.fill)
-    image = finishing.resized(expose(size * (1 if draft else OVERSAMPLING)), tuple(size))
+    image = finishing.resized(expose(size * (1 if draft else picture.oversampling)), tuple(size))
     if picture.shadow:
         for sun in suns:
             sun.hide_render = True

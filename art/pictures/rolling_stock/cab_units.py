@@ -98,7 +98,7 @@ def prairie_cab(length, top):
 
 def rust(skin, length, top):
     chance = random.Random(3)
-    for _ in range(260):
+    for _ in range(130):
         x, z, size = (
             chance.uniform(0, length),
             chance.triangular(SILL, top + 4, top),
@@ -249,8 +249,8 @@ def gas_turbine(length, top):
     fittings.fans((58, 118), top, 4, 4.2, SILVER)
     fittings.exhaust(128, top)
     fittings.roof_grille((152, 210), top, 4.8, SILVER)
-    rod((218, 0, top - 5), (234, 0, top + 3), 6.6, SILVER)
-    rod((233, 0, top + 2.5), (234.1, 0, top + 3.05), 5.6, SOOT)
+    rod((224, 0, top - 5), (228, 0, top + 4), 6, SILVER, end_radius=7)
+    rod((227.6, 0, top + 3.1), (228.04, 0, top + 4.09), 6, SOOT)
     fittings.hatch((246, 282), top, SOOT, 4.6)
     for x in spread(*tender, 3):
         fittings.hatch((x - 5, x + 5), top - 0.5, SILVER, 3.6)

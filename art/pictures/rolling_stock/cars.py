@@ -77,22 +77,21 @@ def boxcar(colour, door, mark, length, top):
 
 def tank_car(length, top):
     underframe(length)
-    radius, middle, orange = 11.6, length / 2, "#F26A12"
+    radius, middle, orange = 12.6, length / 2, "#F26A12"
     axis, shell = top - radius, Paint("#D2D6DA", 0.3, streaks=0.08)
-    rod((8, 0, axis), (length - 7, 0, axis), radius, shell)
-    for x in (8, length - 7):
-        ball((x, 0, axis), (6, radius, radius), shell)
+    rod((6, 0, axis), (length - 4, 0, axis), radius, shell)
+    for x in (6, length - 4):
+        ball((x, 0, axis), (5, radius, radius), shell)
     rod((middle - 12, 0, axis), (middle + 12, 0, axis), radius + 0.12, orange)
     for x in (17, length - 17):
         rod((x - 0.6, 0, axis), (x + 0.6, 0, axis), radius + 0.3, IRON)
         prism([(-11, DECK), (11, DECK), (8, axis - 6), (-8, axis - 6)], "x", (x - 4, x + 4), IRON, 0.3)
-    rod((6, 0, DECK + 3), (length - 6, 0, DECK + 3), 4, IRON)
     lathe(middle, 0, [(4.6, top - 2), (4.6, top + 2.6), (3, top + 3.8), (0.2, top + 4)], orange)
     box((middle - 8, middle + 8), (-9, 9), (top - 1.2, top - 0.6), GREY)
     for y in (-9, 9):
         hoop = (-8, -1), (-8, 5), (8, 5), (8, -1)
         tube([(middle + x, y, top + z) for x, z in hoop], 0.4, SAFETY_YELLOW)
-    ladder(middle - 1.8, (DECK, top - 3), IRON, -12)
+    ladder(middle - 1.8, (DECK, top - 3), IRON, -12.9)
     with placed(z=axis, roll=-18):
         for words, x in ("T 208", 36), ("SUNVALE", length - 36):
             lettering(words, (x, -radius - 0.1, 0), 5.4, 31, INK)
@@ -201,6 +200,7 @@ def log_car(loaded, length, top):
 def double_decker(length, top):
     skin, middle = Skin(length, "#CDD2D8"), length / 2
     meridian_stripes(skin)
+    skin.band(top - 2.2, top + 2, "#98A0A9")
     skin.band(top - 16.5, top - 7.5, "#26384A")
     skin.windows((9, length - 9), (top - 15, top - 9), 16, 3)
     for x in (46, middle - 12), (middle + 12, length - 46):

@@ -108,7 +108,7 @@ def sd50(length, top):
 def wide_cab(skin, front, top, livery, ink=WHITE):
     """A full-width nose, and a cab with a raked windscreen; returns where it ends."""
     nose, screen, rear = top - 14.5, front + 17, front + 44
-    hull(skin.paint, (front, screen + 6), CAB_HALF, (DECK, nose), (4, 3), 3.5, bow=End(5.5, 1.7))
+    hull(skin.paint, (front, screen + 6), CAB_HALF - 0.1, (DECK, nose), (4, 3), 3.5, bow=End(5.5, 1.7))
     rake = (nose, 0), (top, 4)
     hull(skin.paint, (screen, rear), CAB_HALF, (DECK, top), (4, 3), 1, rake, End(2, 1.5))
     skin.patch((screen, rear), (top - 2.8, top + 2), livery.roof)

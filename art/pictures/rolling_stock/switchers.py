@@ -61,7 +61,8 @@ def mp15(length, top):
     skin.sweep((14, 34), (15, 27), (15, 19.5), livery.accent)
     skin.sweep((14, 34), (27, 28.2), (19.5, 20.7), WHITE)
     skin.doors((32, cab_x[0] - 8), (16.5, bonnet - 3))
-    skin.louvres((32, 116), (bonnet - 7.5, bonnet - 4), 12)
+    for x in (32, 46), (106, 120):
+        skin.louvres(x, (bonnet - 10, bonnet - 4), 2)
     skin.text(livery.road, 76, 25.5, 6.4, INK)
     skin.front.grille((-5.4, 5.4), (18, bonnet - 6), 1, SILVER)
     chassis(length, 2, livery, cab_x)

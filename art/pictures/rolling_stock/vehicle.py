@@ -47,4 +47,4 @@ class Vehicle:
 
     def picture(self, zoom=1):
         size, origin = ([side * zoom for side in pair] for pair in (self.box, self.origin))
-        return Rendered(self.build, size, origin, zoom, light=TRAIN_LIGHT, reduced=zoom > 1)
+        return Rendered(self.build, size, origin, zoom, light=TRAIN_LIGHT, samples=20, reduced=zoom > 1)
