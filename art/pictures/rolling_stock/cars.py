@@ -75,12 +75,13 @@ def boxcar(colour, door, mark, length, top):
     brake_wheel(0.8, eaves - 6)
 
 
-def tank_car(length, top):
+def tank_car(length, ladder_top):
     underframe(length)
     radius, middle, orange = 12.6, length / 2, "#F26A12"
+    top = DECK + 2 * radius + 2
     axis, shell = top - radius, Paint("#D2D6DA", 0.3, streaks=0.08)
-    rod((6, 0, axis), (length - 4, 0, axis), radius, shell)
-    for x in (6, length - 4):
+    rod((7, 0, axis), (length - 7, 0, axis), radius, shell)
+    for x in (7, length - 7):
         ball((x, 0, axis), (5, radius, radius), shell)
     rod((middle - 12, 0, axis), (middle + 12, 0, axis), radius + 0.12, orange)
     for x in (17, length - 17):
@@ -96,6 +97,8 @@ def tank_car(length, top):
         for words, x in ("T 208", 36), ("SUNVALE", length - 36):
             lettering(words, (x, -radius - 0.1, 0), 5.4, 31, INK)
     fittings.end_rail(0.7, SAFETY_YELLOW)
+    with placed(length - 0.7, turn=90):
+        ladder(7.8, (DECK, ladder_top), SAFETY_YELLOW, 0)
 
 
 def hopper_body(paint, length, top):
