@@ -1,5 +1,6 @@
 #include "screens/consent_screens.h"
 
+#include "engine/display/quad.h"
 #include "model/navigator.h"
 #include "model/shared_object_model.h"
 #include "platform/platform.h"
@@ -15,6 +16,9 @@ constexpr double LEAST_GAP_ABOVE_PROCEED = 6;
 
 constexpr double MAP_NOTICE_TOP = 40;
 constexpr double MAP_LINK_GAP = 50;
+/// A dark band keeps the notice readable on the busy splash picture.
+constexpr double BAND_MARGIN = 14;
+constexpr double BAND_OPACITY = 0.65;
 constexpr std::string_view MAP_NOTICE =
     "This app includes content from Google.\nBy proceeding you agree to the following:";
 
@@ -46,9 +50,12 @@ void addProceed(Sprite& screen, const Button& linkAbove, Flag consent) {
 
 GoogleMapsPrivacyPolicy::GoogleMapsPrivacyPolicy() {
     add<SplashBackground>();
-    auto& notice = add<TextField>(MAP_NOTICE, TextStyle{.size = scaleValue(22), .outline = true});
+    auto& notice = add<TextField>(MAP_NOTICE, TextStyle{.size = scaleValue(22)});
     notice.alignCenterX(screenCenter().x);
     notice.y = scaleValue(MAP_NOTICE_TOP);
+    const Rect band = notice.bounds().grown(scaleValue(BAND_MARGIN));
+    add<Quad>(Size{screenWidth(), band.height}, BLACK, BAND_OPACITY).y = band.y;
+    addChild(notice);
 
     const auto addLink = [&](std::string_view caption, int column, const std::string& address) -> Button& {
         auto& link = addCenteredButton(*this, caption, notice.bounds().bottom() + scaleValue(MAP_LINK_GAP));

@@ -1,0 +1,180 @@
+#include <fstream>
+#include <sstream>
+
+#include "driver/app_test.h"
+#include "engine/assets/resource_directory.h"
+
+namespace quorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Screens : public AppTest {
+protected:
+    // Any picture will do behind the credits.
+    Screens() {
+        std::ostringstream picture;
+        picture << std::ifstream(resourceDirectory() / "splash.jpg", std::ios::binary).rdbuf();
+        app.network.answers["pexels-1.jpg"] = picture.str();
+    }
+};
+
+constexpr const char* SOCIAL_ICON = "FB-fLogo-Blue-broadcast-2";
+
+TEST_F(Screens, ANewPlayerGetsFromTheConsentsToTheFirstLocomotiveAndKeepsIt) {
+    app.start();
+    app.tap("PROCEED");
+    EXPECT_TRUE(app.showsTextWith("Hello Player!"));
+    app.tap("PROCEED");
+
+    EXPECT_TRUE(app.showsTextWith("your grandfather"));
+    EXPECT_FALSE(app.shows("Play"));
+    app.tap("Got it");
+    app.tap("History");
+    EXPECT_TRUE(app.showsTextWith("Baltimore and Ohio"));
+    app.tap("Back");
+    app.tap("Credits");
+    app.tap(app.waitFor("Back"));
+
+    app.tap("Play");
+    app.tap(app.waitFor("Claim"));
+    app.waitFor("You've discovered ALCO C415");
+
+    app.start();
+    EXPECT_FALSE(app.shows("WELCOME"));
+    EXPECT_EQ(SharedObjectModel::get_coins(), 1000);
+    EXPECT_THAT(SharedObjectModel::get_current_yard().locomotives,
+                ElementsAre(testing::Field(&LocomotiveRecord::model, LOCO_ALCO_C415)));
+    app.tap("Play");
+    app.run(1);
+    EXPECT_FALSE(app.showsTextWith("Daily Reward"));
+    EXPECT_FALSE(app.showsTextWith("You've discovered"));
+}
+
+TEST_F(Screens, ConsentLinksOpenTheirPagesAndGiveNoConsent) {
+    const auto& addresses = app.settings.addresses;
+    app.start();
+    for (const char* link : {"Privacy Policy", "Terms of service", "Legal notices"}) app.tap(link);
+    EXPECT_THAT(app.browser().opened, ElementsAre(addresses.mapPrivacyPolicy, addresses.mapTermsOfService,
+                                                  addresses.mapLegalNotices));
+
+    app.start();
+    app.tap("PROCEED");
+    app.tap("Privacy Policy");
+    EXPECT_THAT(app.browser().opened, ElementsAre(addresses.privacyPolicy));
+    app.start();
+    EXPECT_EQ(app.state(), APP_STATE_GDPR);
+}
+
+TEST_F(Screens, AConsentGivenEarlierIsNotAskedAgain) {
+    app.arrange([] { SharedObjectModel::set_flag(IS_GDPR_PROCEED); });
+    app.start();
+    app.tap("PROCEED");
+    EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
+}
+
+TEST_F(Screens, EveryButtonIsWhollyOnScreensOfAnyShape) {
+    const std::pair<AppState, const char*> lowestButtons[]{{APP_STATE_GOOGLE_MAPS_PRIVACY_POLICY, "PROCEED"},
+                                                           {APP_STATE_GDPR, "PROCEED"},
+                                                           {APP_STATE_MAIN_MENU, "Credits"},
+                                                           {APP_STATE_HISTORY, "Back"},
+                                                           {APP_STATE_DAILY_REWARD, "Claim"}};
+    app.arrangeReturningPlayer();
+    for (const Size screen : {Size{1024, 768}, Size{2400, 1080}, Size{2560, 1080}}) {
+        app.screen = screen;
+        app.start();
+        for (const auto& [state, caption] : lowestButtons) {
+            game().setState(state);
+            const Rect button = app.waitFor(caption).parent()->screenBounds();
+            EXPECT_LE(button.bottom(), screen.height + 0.01) << toText(state) << " at " << screen.width;
+        }
+    }
+}
+
+TEST_F(Screens, TheMenuOpensTheSocialPageAndTheLeaderboard) {
+    app.arrangeReturningPlayer();
+    app.start();
+    app.tap(SOCIAL_ICON);
+    EXPECT_THAT(app.browser().opened, ElementsAre(app.settings.addresses.socialPage));
+    app.tap("Ranking");
+    app.tick();
+    EXPECT_THAT(app.dialogTitle(), testing::Not(IsEmpty()));
+}
+
+TEST_F(Screens, WithoutAConfigurationTheMenuHasNoCredits) {
+    app.network.answers["qvl-config.json"] = std::nullopt;
+    app.arrangeReturningPlayer();
+    app.start();
+    EXPECT_FALSE(app.shows("Credits"));
+    EXPECT_NEAR(app.get(SOCIAL_ICON).screenBounds().center().x, app.screen.width / 2, 0.01);
+}
+
+TEST_F(Screens, PlayWithoutANetworkStaysInTheMenu) {
+    app.arrangeReturningPlayer();
+    app.start();
+    app.network.setReachable(false);
+    app.tap("Play");
+    EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
+    EXPECT_EQ(app.dialogTitle(), "Internet connection problem");
+}
+
+TEST_F(Screens, TheCreditsPassAgainAndAgain) {
+    app.arrangeReturningPlayer();
+    app.start();
+    app.tap("Credits");
+    app.waitFor("pexels-1");
+    const DisplayObject& text = app.get(model().config->credits);
+    const double secondsPerPass = text.width() / app.screen.width * 10;
+    app.run(secondsPerPass - 0.5);
+    EXPECT_LT(text.bounds().right(), 0);
+    app.run(1);
+    EXPECT_GT(text.x, app.screen.width / 2);
+}
+
+TEST_F(Screens, CreditsWithoutTheirPhotoReturnToTheMenu) {
+    app.arrangeReturningPlayer();
+    app.start();
+    for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("no picture")}) {
+        app.network.answers["pexels-1.jpg"] = answer;
+        app.tap("Credits");
+        EXPECT_TRUE(app.shows("Loading, please wait."));
+        app.run(0.5);
+        EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
+    }
+}
+
+TEST_F(Screens, ADownloadThatEndsAfterItsScreenChangesNothing) {
+    app.arrangeReturningPlayer();
+    app.start();
+    app.network.answers["pexels-1.jpg"] = std::nullopt;
+    app.network.stall();
+    app.tap("Credits");
+    app.pressBack();
+    app.tap("History");
+    app.network.release();
+    app.run(0.5);
+    EXPECT_EQ(app.state(), APP_STATE_HISTORY);
+}
+
+TEST_F(Screens, TheRevealTakesNextAtOnceButOtherTapsOnlyAfterTwoSeconds) {
+    app.arrangeReturningPlayer();
+    app.start();
+    model().cache_reveal = LOCO_ALCO_C415;
+    model().cache_level = APP_STATE_HISTORY;
+    game().setState(APP_STATE_REVEAL);
+    const Point train = app.get("alco-c415").screenBounds().center();
+    app.run(1.9);
+    app.tapAt(train);
+    EXPECT_EQ(app.state(), APP_STATE_REVEAL);
+    app.run(0.2);
+    app.tapAt(train);
+    EXPECT_EQ(app.state(), APP_STATE_HISTORY);
+
+    game().setState(APP_STATE_REVEAL);
+    app.tap("nextButton");
+    EXPECT_EQ(app.state(), APP_STATE_HISTORY);
+}
+
+}  // namespace
+}  // namespace quorvel
