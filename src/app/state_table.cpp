@@ -16,6 +16,7 @@
 // The journeys
 
 // Switcher missions
+#include "missions/switcher/seaport_chain.h"
 
 // Road-switcher and passenger missions
 
@@ -48,6 +49,9 @@ constexpr std::initializer_list<StateRow> STATES{
     // The journeys
 
     // Switcher missions
+    {APP_STATE_LEVEL_SP_1, show<SP_1>},
+    {APP_STATE_LEVEL_SP_2, show<SP_2>},
+    {APP_STATE_LEVEL_SP_3, show<SP_3>},
 
     // Road-switcher and passenger missions
 };

@@ -18,9 +18,13 @@ GreenArrow::GreenArrow(Direction direction) : _direction(direction) {
         picture.alignPivot({1, 1});
         picture.setScale(-picture.scaleX);
     }
-    _home = {scaleValue(CORNER_MARGIN), screenHeight() - height() - scaleValue(CORNER_MARGIN)};
+    _home = corner();
     touchable = false;
     visible = false;
+}
+
+Point GreenArrow::corner() const {
+    return {scaleValue(CORNER_MARGIN), screenHeight() - height() - scaleValue(CORNER_MARGIN)};
 }
 
 void GreenArrow::show(Point place) {

@@ -10,6 +10,9 @@ class GreenArrow : public Sprite {
 public:
     explicit GreenArrow(Direction direction);
 
+    /// Its usual place, near the screen's bottom left corner.
+    Point corner() const;
+
     /// Pulses from `place`, or from where it was last shown.
     void show(Point place);
     void show() { show(_home); }

@@ -167,7 +167,7 @@ void ALevel::onMuteChanged() {
 }
 
 void ALevel::playAmbient(std::string_view sound, SoundOptions options) {
-    options.volume = Saved::is_mute() ? 0 : AMBIENT_VOLUME;
+    if (Saved::is_mute()) options.volume = 0;
     _ambient.stop();
     _ambient = playSound(sound, options);
 }

@@ -1,0 +1,176 @@
+#include "missions/pattern/mission_stage.h"
+
+#include "engine/core/random.h"
+#include "level/passing_train.h"
+#include "missions/pattern/stage_hints.h"
+#include "model/navigator.h"
+#include "model/shared_object_model.h"
+#include "widgets/layout.h"
+#include "widgets/level_clock.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double LEFT_EXIT_LINE = 100;
+constexpr double RED_LINE_HINT_DELAY = 4;
+/// From the locomotive's rear to its first car.
+constexpr double UNLOADING_HINT_GAP = 10;
+constexpr double PAYMENT_LIFT = 50;
+/// Of an arrow at the top, from the screen's top right corner to its own.
+constexpr Point TOP_ARROW{-300, 70};
+
+Point arrowPosition(const GreenArrow& arrow, ArrowPlace place, const TrackRows& tracks) {
+    if (place == ArrowPlace::top) return Point{screenWidth() - arrow.width(), 0} + scaleValue(TOP_ARROW);
+    if (place == ArrowPlace::belowTrack)
+        return {(screenWidth() - arrow.width()) / 2, tracks.piece(Piece::middle_track).bottom()};
+    return arrow.corner();
+}
+
+}  // namespace
+
+void MissionStage::advanceTime(double /*seconds*/) {
+    if (_isTaskDone && !isLevelComplete() && hasPassed(_exit)) initializeLevelComplete();
+}
+
+void MissionStage::layTracks(std::initializer_list<int> rows) {
+    for (const int row : rows) world.tracks.addRailwayTrack(row);
+}
+
+StandingCars& MissionStage::standCars(const CarRow& row) {
+    Sprite& layer =
+        row.runs == Direction::backward ? world.on_tracks_behind_train : world.on_tracks_after_train;
+    return layer.add<StandingCars>(world.tracks, row);
+}
+
+ATrain& MissionStage::park(const LocomotiveModel& locomotive, Piece piece, int row, Sprite& layer) {
+    auto& parked = layer.add<ATrain>(locomotive);
+    parked.setPosition(world.tracks.standingPoint(piece, row));
+    parked.touchable = false;
+    return parked;
+}
+
+ATrain& MissionStage::parkSecondUnit(Piece piece) {
+    return park(train()->locomotive, piece, 0, world.objectsAboveContainer);
+}
+
+ATrain& MissionStage::enterOn(Piece piece, Direction direction, const Entrance& entrance) {
+    _entryDirection = direction;
+    _entrance = entrance;
+    model().isAdditionalTrain = entrance.isDoubleHeaded;
+    if (entrance.cars) model().currentCarriages = *entrance.cars;
+    ATrain& driven = layoutTrain();
+    driven.setPosition(world.tracks.standingPoint(piece));
+    return driven;
+}
+
+void MissionStage::start() {
+    ALevel::start();
+    if (train() && !_entrance.waits) rollIn();
+}
+
+void MissionStage::rollIn() {
+    const int throttle = _entrance.throttle.value_or(model().cache_loco_throttle);
+    train()->engineIdle();
+    train()->forceStart(throttle, _entryDirection);
+    controls.setThrottle(throttle);
+    if (_entryDirection == Direction::backward) controls.setDirectionSelector(_entryDirection);
+}
+
+void MissionStage::expectPassingTrain(double chance) {
+    if (!rng().chance(chance)) return;
+    MAIN_JUGGLER().delayCall(*this, rng().real(4, 10), [this] { showOtherTrainInAction(world); });
+}
+
+void MissionStage::explainRedLineOnce(Flag flag, std::string_view figure, double arrowWidth) {
+    if (SharedObjectModel::is_set(flag)) return;
+    MAIN_JUGGLER().delayCall(*_redLine, RED_LINE_HINT_DELAY, [=, this] {
+        SharedObjectModel::set_flag(flag);
+        world.objectsAboveContainer.add<RedLineHint>(_redLine->bounds(), figure, arrowWidth);
+    });
+}
+
+void MissionStage::stopAt(const StopLine& line, std::function<void()> onGoodStop) {
+    _redLine.dispose();
+    _redLine = world.objectsContainer.add<RedLineStop>(*this, line, std::move(onGoodStop));
+}
+
+void MissionStage::onTrainStop() {
+    if (_redLine) _redLine->onTrainStop();
+}
+
+void MissionStage::unloadCars(int count, std::function<void()> onUnloaded) {
+    _carsToUnload = std::min(count, train()->container.loadCount());
+    if (_carsToUnload <= 0) return onUnloaded();
+    _onUnloaded = std::move(onUnloaded);
+    train()->initUnloadCarriage(cash);
+
+    if (std::exchange(_hasExplainedUnloading, true)) return;
+    const Point overCar =
+        train()->position() + Point{train()->view.width() + scaleValue(UNLOADING_HINT_GAP), 0};
+    _unloadingHint = world.objectsAboveContainer.add<TapHint>(overCar, "Tap to unload the cargo");
+}
+
+void MissionStage::onUnloadCarriageComplete() {
+    unloadCars(_carsToUnload - 1, std::exchange(_onUnloaded, nullptr));
+}
+
+void MissionStage::payOverLocomotive(int coins) {
+    cash.giveCash(coins, train()->position() + Point{train()->view.width() / 2, -scaleValue(PAYMENT_LIFT)});
+}
+
+void MissionStage::returnControls() {
+    controls.showEngineSwitch();
+    if (!train()->isEngineOFF()) controls.showThrottle();
+}
+
+void MissionStage::finishTask() {
+    _isTaskDone = true;
+    returnControls();
+    showArrow(_exit);
+}
+
+void MissionStage::leaveBy(const Exit& exit, HandOver handOver) {
+    _exit = exit;
+    _handOver = std::move(handOver);
+}
+
+void MissionStage::showArrow(Exit exit) {
+    hideArrow();
+    if (exit.arrow == ArrowPlace::none) return;
+    _signposted = exit;
+    GreenArrow& arrow = exit.way == Direction::forward ? controls.greenArrow : controls.greenArrowReflect;
+    arrow.show(arrowPosition(arrow, exit.arrow, world.tracks) - Point{0, scaleValue(exit.arrowLift)});
+}
+
+void MissionStage::hideArrow() {
+    _signposted.reset();
+    controls.greenArrow.hide();
+    controls.greenArrowReflect.hide();
+}
+
+bool MissionStage::hasPassed(const Exit& exit) const {
+    if (exit.way == Direction::forward) return train()->x + exit.beyond < scaleValue(LEFT_EXIT_LINE);
+    return train()->x > screenWidth() + exit.beyond;
+}
+
+// The base's arrow would point to a way out that may be shut, or lie on the other side.
+void MissionStage::trainStartupComplete() {
+    controls.showThrottle();
+    if (_signposted) showArrow(*_signposted);
+}
+
+void MissionStage::initializeLevelComplete() {
+    ALevel::initializeLevelComplete();
+    levelComplete();
+}
+
+void MissionStage::levelComplete() {
+    const AppState next = [this] {
+        const SaveTransaction bookkeeping;
+        if (countsAsWork(_handOver)) ALevel::levelComplete();
+        return carryOut(_handOver, earnings());
+    }();
+    game().setState(next);
+}
+
+}  // namespace quorvel

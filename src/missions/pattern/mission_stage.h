@@ -1,0 +1,112 @@
+#pragma once
+
+#include "missions/pattern/coupling_approach.h"
+#include "missions/pattern/hand_over.h"
+#include "missions/pattern/red_line_stop.h"
+#include "model/saved/flags.h"
+
+namespace quorvel {
+
+/// What the player's train consists of, and how it rolls in.
+struct Entrance {
+    bool isDoubleHeaded = false;
+    /// Without them it has the cars that the level before has left it.
+    std::optional<Carriages> cars;
+    /// Without one it keeps the throttle with which it left that level.
+    std::optional<int> throttle;
+    /// It stands silent until the stage calls `rollIn`.
+    bool waits = false;
+};
+
+enum class ArrowPlace { none, corner, top, belowTrack };
+
+/// The way out of a stage.
+struct Exit {
+    Direction way = Direction::forward;
+    /// How much further, in pixels, the train's front has to go than 100 points from the screen's left edge,
+    /// or than its right edge.
+    double beyond = 0;
+    ArrowPlace arrow = ArrowPlace::corner;
+    /// In points.
+    double arrowLift = 0;
+};
+
+/// One stage of a mission chain. Its `init` tells its story with the operations below and ends with `start`:
+/// the train rolls in, stops at a red line, does its task and drives out. The way out stays shut until the
+/// stage calls `finishTask`, however the player gets hold of the lever.
+class MissionStage : public ALevel {
+public:
+    bool isTaskDone() const { return _isTaskDone; }
+
+    void advanceTime(double seconds) override;
+
+protected:
+    // The scene.
+    void layTracks(std::initializer_list<int> rows);
+    StandingCars& standCars(const CarRow& row);
+    /// A locomotive that stands still and silent.
+    ATrain& park(const LocomotiveModel& locomotive, Piece piece, int row, Sprite& layer);
+    /// One more of the player's own model, to be coupled. The train must have entered.
+    ATrain& parkSecondUnit(Piece piece);
+    ATrain& enterOn(Piece piece, Direction direction, const Entrance& entrance = {});
+
+    // The opening.
+    void start() override;
+    void rollIn();
+    /// With this chance another train passes on row 1 before long.
+    void expectPassingTrain(double chance = 0.5);
+    /// Explains the line a little later, unless the flag says that this has been done.
+    void explainRedLineOnce(Flag flag, std::string_view figure, double arrowWidth = 30);
+
+    // The task.
+    /// Shows the line. There is one at a time, and only that one counts.
+    void stopAt(const StopLine& line, std::function<void()> onGoodStop);
+    /// From now on touching the target is a crash, until the good stop calls `begin` on the result.
+    template <class Target>
+    CouplingApproach& awaitCoupling(Target& target, const Approach& approach,
+                                    std::function<void()> onCoupled) {
+        return add<CouplingApproach>(*this, target, approach, std::move(onCoupled));
+    }
+    /// Lets taps unload this many cars, one after another. The stage's first car comes with a hint.
+    void unloadCars(int count, std::function<void()> onUnloaded);
+    /// Pays for a step of the task, with the coins bursting over the locomotive.
+    void payOverLocomotive(int coins);
+    /// Brings back the engine switch, the horn and, if the engine runs, the lever.
+    void returnControls();
+    /// Returns the controls, shows the arrow and opens the way out.
+    void finishTask();
+
+    // The end.
+    void leaveBy(const Exit& exit, HandOver handOver);
+    /// Shows this exit's arrow in place of any other.
+    void showArrow(Exit exit);
+    void hideArrow();
+    bool hasPassed(const Exit& exit) const;
+    /// Ends the stage now, wherever the train is.
+    void initializeLevelComplete() override;
+
+    void onTrainStop() override;
+
+private:
+    void levelComplete() override;
+    void trainStartupComplete() override;
+    void doActionAndCheckHTP() override { _unloadingHint.dispose(); }
+    void onUnloadCarriageComplete() override;
+
+    Direction _entryDirection = Direction::forward;
+    Entrance _entrance;
+    Ref<RedLineStop> _redLine;
+
+    int _carsToUnload = 0;
+    std::function<void()> _onUnloaded;
+    Ref<DisplayObject> _unloadingHint;
+    bool _hasExplainedUnloading = false;
+
+    bool _isTaskDone = false;
+    Exit _exit;
+    /// Whose arrow is on show while the engine runs.
+    std::optional<Exit> _signposted;
+    HandOver _handOver = APP_STATE_RAILYARD;
+};
+
+}  // namespace quorvel

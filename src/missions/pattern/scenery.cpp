@@ -1,0 +1,177 @@
+#include "missions/pattern/scenery.h"
+
+#include "engine/core/random.h"
+#include "engine/display/quad.h"
+#include "level/tree_scatter.h"
+#include "widgets/layout.h"
+#include "widgets/level_clock.h"
+#include "widgets/picture.h"
+#include "widgets/track_diagonal.h"
+
+namespace quorvel {
+namespace {
+
+struct FarmLook {
+    std::string_view texture;
+    double width;
+};
+
+constexpr auto FARMS = std::to_array<FarmLook>({{"rural-1", 210}, {"rural-2", 150}, {"rural-3", 210}});
+/// How far a farm reaches beyond the screen's edge.
+constexpr double FARM_OVERHANG = 50;
+constexpr double BOTTOM_FARM_SHIFT = 200;
+constexpr double GRASS_ALPHA = 0.6;
+
+constexpr double BALLAST_ROTATION = -0.521;
+constexpr double BALLAST_LEFT = -53;
+constexpr double BALLAST_PER_ROW = 50;
+/// From the top of `left_track_2` to the top of a bed for two rows; one for four begins level with it.
+constexpr double NARROW_BALLAST_DROP = 115;
+constexpr double KERB_WIDTH = 10;
+constexpr Color KERB_COLOR = 0x2E2E2E;
+
+constexpr double STREET_WIDTH = 200;
+
+constexpr double QUAY_ROTATION = -0.52;
+constexpr double QUAY_LEFT = -500;
+constexpr Color QUAY_COLOR = 0x555555;
+constexpr Color SEA_COLOR = 0x28A4BC;
+constexpr int QUAY_ROAD_PIECES = 7;
+constexpr double VEHICLE_LIFT = 49;
+
+struct Vehicle {
+    std::string_view texture;
+    int streetPiece;
+    double seconds;
+    double delay;
+};
+
+/// The farthest first.
+constexpr auto QUAY_TRAFFIC = std::to_array<Vehicle>({
+    {"vehicle-cargo", 6, 50, 10},
+    {"bus", 5, 50, 0},
+    {"vehicle-cargo", 3, 40, 0},
+    {"vehicle-cargo", 2, 30, 0},
+});
+
+Sprite& addBackdrop(World& world) {
+    auto& backdrop = world.objectsContainer.add<Sprite>();
+    backdrop.touchable = false;
+    world.objectsContainer.sendToBack(backdrop);
+    return backdrop;
+}
+
+Sprite& addGravel(World& world) {
+    Sprite& backdrop = addBackdrop(world);
+    backdrop.add<Ground>("TexturesCom_Gravel0152_1_seamless_S", screenSize());
+    return backdrop;
+}
+
+void slant(DisplayObject& band, Point corner, double rotation) {
+    band.setPosition(corner);
+    band.rotation = rotation;
+}
+
+Rect addFarm(World& world, Farm where) {
+    const FarmLook& look = rng().pick(FARMS);
+    auto& farm = addBackdrop(world).add<Picture>(look.texture, look.width);
+    farm.setPosition(scaleValue(Point{rng().real(200, 400), -FARM_OVERHANG}));
+    if (where == Farm::atTopOrBottom && rng().chance()) {
+        farm.x += scaleValue(BOTTOM_FARM_SHIFT);
+        farm.alignBottom(screenHeight() + scaleValue(FARM_OVERHANG));
+    }
+    return farm.bounds();
+}
+
+/// Looks upwards from the track for the sea's box, and moors the ship well beyond it.
+void correctShipPosition(DisplayObject& ship, const Rect& sea) {
+    constexpr int PROBES = 200;
+    Point probe{ship.x, ship.bounds().bottom()};
+    for (int tried = 0; tried < PROBES; ++tried, probe.y -= scaleValue(10)) {
+        if (!sea.contains(probe)) continue;
+        ship.alignBottom(probe.y - scaleValue(300));
+        ship.x -= scaleValue(60);
+        return;
+    }
+}
+
+/// The upper right one first, so that the nearer cover it.
+void addPortBuildings(Sprite& layer, const Rect& middlePiece) {
+    auto& port = layer.add<Picture>("sea-port-1", 320);
+    port.x = middlePiece.x;
+    port.alignBottom(middlePiece.y - middlePiece.height / 2);
+
+    auto& lorries = layer.add<Picture>("sea-port-vehicles", 270);
+    lorries.setPosition(port.position() + scaleValue(Point{400, -80}));
+    layer.addChild(port);
+
+    for (const int stack : {0, 1}) {
+        auto& cargo = layer.add<Picture>("sea-port-cargos", 270);
+        cargo.x = port.x - cargo.width() * (stack + 1);
+        cargo.alignBottom(middlePiece.y + scaleValue(90 + 170 * stack));
+    }
+}
+
+void addQuayRoad(Sprite& layer, Point first) {
+    const auto piece = [&](int index) { return first + scaleValue(STREET_STEP) * index; };
+    layStreet(layer, first, QUAY_ROAD_PIECES);
+    layer.add<Picture>("cars-on-parking", 300).setPosition(piece(2));
+    for (const Vehicle& vehicle : QUAY_TRAFFIC) {
+        auto& picture = layer.add<Picture>(vehicle.texture, 70);
+        picture.setPosition(piece(vehicle.streetPiece) - Point{0, scaleValue(VEHICLE_LIFT)});
+        MAIN_JUGGLER()
+            .tween(picture, vehicle.seconds)
+            .moveBy(TrackDiagonal::longRun(Direction::forward))
+            .delay(vehicle.delay);
+    }
+}
+
+}  // namespace
+
+void layCountryside(World& world, Farm farm, std::vector<Rect> obstacles) {
+    if (farm != Farm::none) obstacles.push_back(addFarm(world, farm));
+    layoutTrees(world, std::move(obstacles));
+    layGrass(world);
+}
+
+void layGrass(World& world) {
+    addBackdrop(world).add<Ground>("TexturesCom_Grass0110_1_seamless_S", screenSize(), GRASS_ALPHA);
+}
+
+Sprite& layGravel(World& world, int rows) {
+    Sprite& backdrop = addGravel(world);
+    const Size bed{2 * screenWidth(), scaleValue(BALLAST_PER_ROW * rows)};
+    const Point corner{scaleValue(BALLAST_LEFT), world.tracks.piece(Piece::left_track_2).y +
+                                                     scaleValue(rows > 2 ? 0 : NARROW_BALLAST_DROP)};
+    const double kerb = scaleValue(KERB_WIDTH);
+    slant(backdrop.add<Quad>(Size{bed.width, bed.height + 2 * kerb}, KERB_COLOR), corner - Point{0, kerb},
+          BALLAST_ROTATION);
+    slant(backdrop.add<Ground>("TexturesCom_Gravel0097_1_seamless_S", bed), corner, BALLAST_ROTATION);
+    return backdrop;
+}
+
+void layPort(World& world, double seaLift) {
+    Sprite& backdrop = addGravel(world);
+    auto& quay = backdrop.add<Quad>(Size{2 * screenWidth() + scaleValue(100), screenHeight()}, QUAY_COLOR);
+    slant(quay, {scaleValue(QUAY_LEFT), 0}, QUAY_ROTATION);
+    auto& sea = backdrop.add<Quad>(Size{2 * screenWidth(), screenHeight()}, SEA_COLOR);
+    slant(sea, scaleValue(Point{QUAY_LEFT, -seaLift}), QUAY_ROTATION);
+
+    const Point leftPiece = world.tracks.piece(Piece::left_track_1).topLeft();
+    auto& ship = backdrop.add<Picture>("ship", 350);
+    ship.setPosition(leftPiece);
+    correctShipPosition(ship, sea.bounds());
+
+    addPortBuildings(backdrop, world.tracks.piece(Piece::middle_track));
+    addQuayRoad(backdrop, leftPiece + Point{0, scaleValue(250)});
+}
+
+void layStreet(Sprite& layer, Point first, int pieces) {
+    for (int index = pieces - 1; index >= 0; --index) {
+        auto& piece = layer.add<Picture>("street", STREET_WIDTH);
+        piece.scaleX = -piece.scaleX;
+        piece.setPosition(first + scaleValue(STREET_STEP) * index);
+    }
+}
+
+}  // namespace quorvel
