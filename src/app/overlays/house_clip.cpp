@@ -64,8 +64,8 @@ HouseClip::HouseClip(double seconds, std::function<void()> onClose) : Sprite("vi
         for (const CarriageKind car : cars) train.container.addCarriage(car);
         _runs.push_back({train, tracks.standingPoint(from, row), tracks.standingPoint(to, row)});
     };
-    addRun(LOCO_ALCO_C415, FREIGHT_CARS, 1, Piece::middle_track, Piece::left_track_3);
-    addRun(LOCO_GE_P42_GENESIS, EXPRESS_CARS, 0, Piece::right_track_4, Piece::left_track_4);
+    addRun(LOCO_ALCO_C415, FREIGHT_CARS, 1, Piece::right_track_1, Piece::left_track_2);
+    addRun(LOCO_GE_P42_GENESIS, EXPRESS_CARS, 0, Piece::right_track_4, Piece::left_track_3);
 
     plant(_scene, origin, NEAR_SIDE);
     addCaptions(std::move(onClose));
@@ -77,7 +77,7 @@ void HouseClip::addCaptions(std::function<void()> onClose) {
     const double margin = scaleValue(24);
     auto& caption = add<Sprite>();
     caption.y = screenHeight() - bar.height;
-    caption.add<Quad>(bar, ENAMEL_NAVY, 0.94);
+    caption.add<Quad>(bar, ENAMEL_NAVY);
     _progress = caption.add<Quad>(Size{bar.width, scaleValue(5)}, BRASS);
     _slogan = caption.add<TextField>("", TextStyle{.size = scaleValue(34)}, bar);
     _countdown = caption.add<TextField>(
