@@ -167,6 +167,18 @@ TEST_F(DeviceEvents, LosingTheNetworkEndsALevelWithOneDialogAtATime) {
     EXPECT_EQ(app.dialogTitle(), NO_NETWORK);
 }
 
+TEST_F(DeviceEvents, AYardThatFindsNoNetworkWhileItIsBuiltLeavesAWorkingMainMenu) {
+    app.arrangeReturningPlayer();
+    app.start();
+    app.network.setReachable(false);
+    game().setState(APP_STATE_LEVEL_START);
+    app.run(2);
+    app.tap("Got it");
+    EXPECT_THAT(app.findAll<RunningLevel>(), IsEmpty());
+    EXPECT_TRUE(app.reach(app.get("Play")));
+    EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
+}
+
 TEST_F(DeviceEvents, NeitherALostNetworkNorANotificationSkipsAConsent) {
     for (const AppState consent : {APP_STATE_GOOGLE_MAPS_PRIVACY_POLICY, APP_STATE_GDPR}) {
         app.network.setReachable(true);

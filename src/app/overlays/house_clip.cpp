@@ -24,13 +24,14 @@ struct Scenery {
 
 // From back to front.
 constexpr std::array FAR_SIDE{
+    Scenery{"tree-3", 90, {-120, -400}},  Scenery{"tree-4", 90, {-210, -360}},
     Scenery{"tree-1", 100, {130, -260}},  Scenery{"tree-3", 90, {30, -200}},
     Scenery{"tree-1", 100, {-490, -170}}, Scenery{"tree-4", 90, {-410, -130}},
     Scenery{"tree-3", 90, {-530, -40}},   Scenery{"railyard-advanced-0", 280, {-230, -20}},
     Scenery{"tree-1", 100, {-450, 50}}};
 constexpr std::array NEAR_SIDE{Scenery{"tree-4", 90, {530, -50}}, Scenery{"tree-1", 100, {440, 30}},
-                               Scenery{"tree-3", 90, {520, 110}}, Scenery{"tower-upgrade-2", 180, {290, 170}},
-                               Scenery{"tree-4", 90, {430, 200}}, Scenery{"tree-1", 100, {110, 240}}};
+                               Scenery{"tree-3", 90, {520, 110}}, Scenery{"tower-upgrade-2", 180, {280, 150}},
+                               Scenery{"tree-4", 90, {430, 180}}, Scenery{"tree-1", 100, {90, 185}}};
 
 constexpr std::array FREIGHT_CARS{CARRIAGE_CARGO_1, WOOD_CARRIAGE, CARRIAGE_CARGO_2, CARRIAGE_CARGO_3,
                                   CARRIAGE_CARGO_4};
