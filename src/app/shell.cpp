@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/network_problem.h"
@@ -111,7 +112,8 @@ void Main::loadYards(const std::vector<std::string>& ids) {
         auto yard = json ? parseRailYardConfiguration(*json) : std::nullopt;
         if (yard) _model.rail_yards_collection.push_back(std::move(*yard));
     });
-    for (auto id = ids.rbegin(); id != ids.rend(); ++id) platform().backend.load(YARD_TYPE, *id, keep);
+    std::for_each(ids.rbegin(), ids.rend(),
+                  [&](const std::string& id) { platform().backend.load(YARD_TYPE, id, keep); });
 }
 
 void Main::startGame() {

@@ -19,22 +19,24 @@ int secondsUntilWorksEnd(const YardRecord& yard) {
     return MathUtils::saturate(std::round((lastEnd - nowMs()) / MS_PER_SECOND));
 }
 
+void scheduleWorkComplete(const YardRecord& yard) {
+    const int delay = secondsUntilWorksEnd(yard);
+    if (delay <= 0) return;
+    platform().notifications.schedule({.delaySeconds = delay,
+                                       .title = "Quorvel",
+                                       .alert = "Work complete",
+                                       .body = yard.name + ": Your engines are ready for new works.",
+                                       .picture = "assets/notifications-bg.jpg",
+                                       .payload = yard.name});
+}
+
 }  // namespace
 
 void updateNotifications() {
     if (!SharedObjectModel::is_enabled_notifications()) return;
     platform().notifications.cancelAll();
     const Yards& yards = SharedObjectModel::get_yards_collection();
-    for (auto yard = yards.rbegin(); yard != yards.rend(); ++yard) {
-        const int delay = secondsUntilWorksEnd(*yard);
-        if (delay <= 0) continue;
-        platform().notifications.schedule({.delaySeconds = delay,
-                                           .title = "Quorvel",
-                                           .alert = "Work complete",
-                                           .body = yard->name + ": Your engines are ready for new works.",
-                                           .picture = "assets/notifications-bg.jpg",
-                                           .payload = yard->name});
-    }
+    std::for_each(yards.rbegin(), yards.rend(), scheduleWorkComplete);
 }
 
 }  // namespace quorvel

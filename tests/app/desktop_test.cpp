@@ -61,6 +61,7 @@ protected:
     }
 
     PrivateDesktop desktop;
+    WithoutGpu software;
     TempFolder data;
     Transform letterbox;
     std::optional<ChildProcess> program;

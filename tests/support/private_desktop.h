@@ -24,6 +24,13 @@ private:
     std::optional<std::string> _old;
 };
 
+/// Keeps programs started meanwhile off the OpenGL driver, whose own leaks would fail them under the
+/// sanitizers.
+struct WithoutGpu {
+    ScopedVariable renderer{"SDL_RENDER_DRIVER", "software"};
+    ScopedVariable framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
+};
+
 /// An X server without a window manager, and a D-Bus session, which take the place of the user's own.
 class PrivateDesktop {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <ranges>
+#include <sstream>
 
 #include "platform/web_address.h"
 
@@ -69,9 +69,8 @@ void StaticBackend::download(const std::string& address, OnBytes done) {
         return _transport.fetch({.location = address, .maxBytes = MAX_PICTURE_BYTES}, std::move(done));
     }
     std::vector<std::string> segments;
-    for (const auto segment : std::views::split(address, '/')) {
-        segments.emplace_back(segment.begin(), segment.end());
-    }
+    std::istringstream path(address);
+    for (std::string segment; std::getline(path, segment, '/');) segments.push_back(segment);
     fetchUnderBase(segments, MAX_PICTURE_BYTES, std::move(done));
 }
 
