@@ -71,7 +71,7 @@ def portrait(name, seed):
 
 
 def application_icon():
-    photo = photograph(LOCOMOTIVES["alco-c415"], (240, 240), -68, 3, fill=0.8)
+    photo = photograph(LOCOMOTIVES["alco-c415"], (240, 240), -57, 3, fill=0.88)
     return framed(photo, (256, 256), (8, 8, 248, 248), 48, 11)
 
 

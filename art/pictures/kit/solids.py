@@ -11,7 +11,7 @@ from pictures.kit import model
 from pictures.kit.lettering import lettering
 from pictures.kit.model import masking, placed
 
-__all__ = "ball box lathe lettering loft masking mesh placed prism rod tube".split()
+__all__ = ["ball", "box", "lathe", "lettering", "loft", "masking", "mesh", "placed", "prism", "rod", "tube"]
 
 BOX_FACES = (0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)
 SHARP_EDGE = math.radians(25)
