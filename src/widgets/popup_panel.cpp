@@ -7,7 +7,6 @@
 namespace quorvel {
 namespace {
 
-constexpr double PANEL_WIDTH = 350;
 constexpr double SIDE_MARGIN = 25;
 constexpr double TOP_MARGIN = 20;
 constexpr double BOTTOM_MARGIN = 30;
@@ -30,7 +29,7 @@ void lowerTopTo(Rect& rect, double top) {
 }  // namespace
 
 PopupPanel::PopupPanel(const Popup& popup) : Sprite("popup") {
-    auto& panel = add<Picture>("popup-bg", PANEL_WIDTH);
+    auto& panel = add<Picture>("popup-bg", popup.width);
     panel.centerOn(screenCenter());
     _frame = panel.bounds();
     _room = Rect::fromEdges(_frame.x + scaleValue(SIDE_MARGIN), _frame.y + scaleValue(TOP_MARGIN),

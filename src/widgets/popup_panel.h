@@ -27,6 +27,8 @@ struct Popup {
     std::optional<int> price;
     /// One in the middle, or two side by side.
     std::vector<PopupButton> buttons;
+    /// In points.
+    double width = 350;
 };
 
 /// The standard panel, centred on the screen. Its own space is the screen's, so a popup with more to show

@@ -9,6 +9,8 @@ using Saved = SharedObjectModel;
 
 /// Switchers stand on the first four tracks, all other locomotives on the next four.
 inline constexpr int TRACKS_PER_LEVEL = 4;
+/// From here on the yard has a factory, and gravel in place of grass and trees.
+inline constexpr int FACTORY_FROM_TRACKS = 8;
 
 inline const YardRecord& currentYard() {
     return Saved::get_current_yard();

@@ -1,15 +1,21 @@
 #include "yard/rail_yard.h"
 
 #include "model/navigator.h"
+#include "model/tables/prices.h"
 #include "platform/platform.h"
+#include "widgets/asset_model.h"
 #include "widgets/hints.h"
 #include "widgets/layout.h"
+#include "widgets/level_clock.h"
 #include "yard/current_yard.h"
 #include "yard/fleet/next_mission.h"
+#include "yard/scenery/yard_layout.h"
 
 namespace quorvel {
 namespace {
 
+constexpr double FULLY_DEVELOPED = 100;
+constexpr double FIRST_PASSER_DELAY = 2;
 constexpr int SIDE_BUTTON_CHECK_SECONDS = 30;
 /// The drag surface has to lie under the screen wherever the camera goes.
 constexpr double DRAG_SURFACE_SCREENS = 9;
@@ -41,9 +47,10 @@ void RailYard::init() {
     versionUpdateFix();
     controls.hide();
     makeGroundDraggable();
-    for (int row = 0; row < currentYard().tracks; ++row) world.tracks.addRailwayTrack(row);
+    guests.terminal().sharePlaceWith(mainLine.terminal());
     updateRailyard();
     fleet.layoutTrainsInRailYard();
+    buildings.showRewards();
     sideButtons.offerAtStart();
     start();
 }
@@ -52,6 +59,8 @@ void RailYard::start() {
     ALevel::start();
     if (Saved::is_set(FIRST_HTP)) return;
     Saved::set_flag(FIRST_HTP);
+    buildings.withholdButtons();
+    refreshHud();
     if (fleet.berths().empty()) return;
     const Point middle = fleet.berths().front().train->view.boundsIn(world).center();
     world.objectsAboveContainer.add<HintHand>(middle + scaleValue(Point{-15, 10}));
@@ -60,8 +69,12 @@ void RailYard::start() {
 void RailYard::onTimerTick() {
     ALevel::onTimerTick();
     if (seconds() % SIDE_BUTTON_CHECK_SECONDS == 0) sideButtons.layoutRewardedVideoButton();
+    guests.onTimerTick();
+    mainLine.onTimerTick();
+    signalPins.onTimerTick();
     fleet.onTimerTick();
     contract.onTimerTick();
+    buildings.onTimerTick();
 }
 
 void RailYard::advanceTime(double /*seconds*/) {
@@ -84,6 +97,7 @@ void RailYard::refreshHud() {
     title.visible = !isTrainInUse && iconsContainer.visible;
     hud.refresh(isTrainInUse);
     contract.refresh();
+    buildings.showButtons(title.visible);
 }
 
 void RailYard::hideHud() {
@@ -92,14 +106,31 @@ void RailYard::hideHud() {
 }
 
 void RailYard::updateRailyard() {
+    const int tracks = currentYard().tracks;
+    scenery.rebuild(tracks, buildings.screenBounds());
+    outskirts.grow(tracks);
+    buildings.grow(tracks);
     calculateScore();
     refreshHud();
+    if (tracks == MAX_TRACKS && currentYard().advancedPercentage.value_or(0) < FULLY_DEVELOPED)
+        yardFullyDeveloped();
+}
+
+void RailYard::yardFullyDeveloped() {
+    popups.showLevelName("Rail Yard has been fully developed");
+    playSound("success_sound_exploding_glass_01");
+    platform().gameServices.unlock(Achievement::fully_developed_yard);
+    const SaveTransaction once;
+    cash.perfect();
+    Saved::update_yard_advanced_percentage(currentYard().name, FULLY_DEVELOPED);
 }
 
 void RailYard::setSwitchingDestination(const std::string& /*locomotiveId*/) {}
 
 void RailYard::onJunctionOpened() {
     platform().gameServices.unlock(Achievement::junction);
+    world.moveTo(YardLayout::junctionView());
+    MAIN_JUGGLER().delayCall(*this, FIRST_PASSER_DELAY, [this] { mainLine.request(); });
 }
 
 void RailYard::closePopup() {
@@ -133,7 +164,7 @@ void RailYard::makeGroundDraggable() {
         world.dragContainer.add<Quad>(Size{screenWidth(), DRAG_SURFACE_SCREENS * screenHeight()}, WHITE, 0);
     surface.name = "cameraQuad";
     surface.centerOn(screenCenter());
-    world.followDragsOn(surface, [] {});
+    world.followDragsOn(surface, [this] { outskirts.checkAFXafterCameraMove(); });
 }
 
 }  // namespace quorvel

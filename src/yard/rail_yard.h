@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level.h"
+#include "yard/buildings/buildings.h"
 #include "yard/contract/wood_contract.h"
 #include "yard/fleet/fleet.h"
 #include "yard/fleet/locomotive_details.h"
@@ -9,6 +10,11 @@
 #include "yard/hud/yard_hud.h"
 #include "yard/hud/yard_title.h"
 #include "yard/popup_queue.h"
+#include "yard/scenery/outskirts.h"
+#include "yard/scenery/scenery.h"
+#include "yard/visitors/guest_trains.h"
+#include "yard/visitors/main_line_trains.h"
+#include "yard/visitors/signal_pins.h"
 
 namespace quorvel {
 
@@ -24,6 +30,14 @@ public:
     Fleet fleet{*this};
     LocomotiveDetails details{*this};
     UseTrainMode useTrainMode{*this};
+    // In the order in which they are drawn.
+    Scenery scenery{world};
+    Outskirts outskirts{world};
+    Buildings buildings{*this};
+    RewardLayer& rewards = world.objectsAboveContainer.add<RewardLayer>(world, cash);
+    GuestTrains guests{*this};
+    MainLineTrains mainLine{*this};
+    SignalPins signalPins{*this};
 
     /// Shows the heads-up display as the saved yard and the mode stand now.
     void refreshHud();
@@ -54,6 +68,7 @@ private:
     void onThrottleShown() override { sideButtons.hideAll(); }
 
     void makeGroundDraggable();
+    void yardFullyDeveloped();
 };
 
 }  // namespace quorvel

@@ -58,6 +58,30 @@ protected:
         app.run(0.5);
     }
 
+    /// Drags the ground until the object is well inside the screen.
+    void bringIntoView(const DisplayObject& object) {
+        for (int drags = 0; drags < 20; ++drags) {
+            const double offCenter = screenHeight() / 2 - object.screenBounds().center().y;
+            if (std::abs(offCenter) < screenHeight() / 4) return;
+            const Point grip{scaleValue(40), screenHeight() / 2};
+            app.drag(grip, grip + Point{0, std::clamp(offCenter, -grip.y, grip.y)}, 30);
+        }
+    }
+
+    /// Taps every reward star and coin within reach, and counts them.
+    static int collectRewards() {
+        int collected = 0;
+        for (const std::string_view name : {"reward star", "coin"}) {
+            const std::vector<DisplayObject*> rewards = HeadlessApp::findAll(name);
+            for (auto topmost = rewards.rbegin(); topmost != rewards.rend(); ++topmost) {
+                if (!HeadlessApp::reach(**topmost)) continue;
+                HeadlessApp::tap(**topmost);
+                ++collected;
+            }
+        }
+        return collected;
+    }
+
     /// Taps, and expects all that this saves to go to the device at once.
     void tapAndExpectOneCommit(std::string_view target) {
         const int before = app.storage.commits;

@@ -8,20 +8,16 @@
 namespace quorvel {
 namespace {
 
-// Where the camera goes to show a new track.
+/// Where the camera goes to show a new track of the second level.
 constexpr double SECOND_LEVEL_VIEW = -600;
-constexpr double JUNCTION_VIEW = -1300;
 
 void buyNewTrack(RailYard& yard) {
     const int row = currentYard().tracks;
     Saved::add_track(currentYard().name);
-    yard.world.tracks.addRailwayTrack(row);
     yard.updateRailyard();
     if (row >= TRACKS_PER_LEVEL && row < TrackRows::ROWS - 1)
         yard.world.moveTo(scaleValue(SECOND_LEVEL_VIEW));
-    if (row < TrackRows::ROWS) return;
-    yard.world.moveTo(scaleValue(JUNCTION_VIEW));
-    yard.onJunctionOpened();
+    if (row == TrackRows::ROWS) yard.onJunctionOpened();
 }
 
 void hireEngineer(RailYard& yard) {

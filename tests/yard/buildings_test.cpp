@@ -1,0 +1,124 @@
+#include "yard/yard_fixture.h"
+
+namespace quorvel {
+namespace {
+
+class YardBuildings : public YardTest {
+protected:
+    void upgrade(const BuildingKind& kind) {
+        bringIntoView(app.get(kind.buttonName));
+        app.tap(kind.buttonName);
+        app.tap("Upgrade");
+        tapAndExpectOneCommit("YES");
+    }
+
+    static const MainBuildingRecord& mainBuilding() { return currentYard().mainBuilding; }
+};
+
+TEST_F(YardBuildings, EachIsUpgradedTwiceAlsoWhileTheGameIsClosed) {
+    struct Case {
+        const BuildingKind& kind;
+        int prices;
+        std::array<std::string_view, 2> countdowns;
+        /// What the first upgrade brings.
+        std::string_view brings;
+    };
+    for (const Case& c : {Case{MAIN_BUILDING, 60000, {"01h 00m 00s", "02h 00m 00s"}, "reward star"},
+                          Case{TOWER, 40000, {"00h 30m 00s", "01h 00m 00s"}, "terminal-control"},
+                          Case{NORTH_TOWER, 200000, {"00h 30m 00s", "01h 00m 00s"}, "class-1-terminal"}}) {
+        SCOPED_TRACE(c.kind.cardId);
+        app.network.answers["qvl-config.json"] = std::nullopt;
+        open({.coins = c.prices, .tracks = 9});
+        for (int level = 0; level < 2; ++level) {
+            upgrade(c.kind);
+            EXPECT_TRUE(app.shows(c.countdowns.at(level)));
+            EXPECT_FALSE(app.shows(c.kind.buttonName));
+
+            app.clock.advanceMs(currentYard().building(c.kind.which).upgradeEndTime - nowMs() - 5000);
+            app.startAt(APP_STATE_RAILYARD);
+            app.run(3);
+            EXPECT_EQ(app.get(c.kind.levels.at(level).picture).blendMode, BlendMode::multiply);
+            app.waitFor(c.kind.levels.at(level + 1).picture, 3);
+            EXPECT_FALSE(app.shows("Upgrading..."));
+            EXPECT_TRUE(app.shows(c.brings));
+        }
+        EXPECT_EQ(Saved::get_coins(), 0);
+        EXPECT_FALSE(app.shows(c.kind.buttonName));
+    }
+    EXPECT_TRUE(app.gameServices().isUnlocked(Achievement::class_1_junction));
+}
+
+TEST_F(YardBuildings, ACardShowsTheConfiguredDurationAndRefusesWithoutTheCoins) {
+    app.network.answers["qvl-config.json"] =
+        R"({"version": "1.0.0", "south_tower_upgrade_time_level_2": 65000,
+                                                 "south_tower_upgrade_time_level_3": "soon"})";
+    open({.coins = 9999});
+    app.tap(TOWER.buttonName);
+    EXPECT_TRUE(app.shows("0h 1m 5s"));
+    EXPECT_TRUE(app.shows("1h 0m 0s"));
+    app.tap("Upgrade");
+    EXPECT_TRUE(app.showsTextWith("(10,000)"));
+    app.tap("GOT IT");
+    EXPECT_FALSE(currentYard().tower.isUpgrading());
+    EXPECT_TRUE(app.shows("titleBar"));
+}
+
+TEST_F(YardBuildings, TheMainBuildingsRewardsComeRoundAgainOnceAllAreCollected) {
+    open({}, [] { Saved::start_upgrading_building(currentYard().name, Building::main, nowMs()); });
+    app.run(7);
+    tapAndExpectOneCommit("reward star");
+    tapAndExpectOneCommit("coin");
+
+    app.startAt(APP_STATE_RAILYARD);
+    app.run(6);
+    EXPECT_EQ(mainBuilding().nextRewardTime, 0);
+    EXPECT_EQ(collectRewards(), 2);
+    EXPECT_EQ(Saved::get_stars(), 3);
+    EXPECT_EQ(Saved::get_coins(), 1000);
+    app.waitFor("Waiting for reward", 2);
+
+    app.clock.advanceMs(MS_PER_DAY);
+    app.run(7);
+    EXPECT_FALSE(app.shows("countdown"));
+    collectRewards();
+    EXPECT_EQ(Saved::get_stars(), 4);
+    EXPECT_EQ(Saved::get_coins(), 1150);
+}
+
+TEST_F(YardBuildings, ACompletedUpgradeReplacesTheRewardThatStillLay) {
+    open({.coins = 40000}, [] {
+        Saved::upgrade_building(currentYard().name, Building::main, 1);
+        Saved::set_main_building_awaiting_reward(currentYard().name, 3, 1000);
+    });
+    upgrade(MAIN_BUILDING);
+    app.clock.advanceMs(MS_PER_DAY);
+    app.run(7);
+    EXPECT_EQ(collectRewards(), 8 + 1);
+    EXPECT_EQ(Saved::get_coins(), 5000);
+}
+
+TEST_F(YardBuildings, AMissionsStarLeavesTheBuildingsOwnAlone) {
+    open({}, [] { Saved::upgrade_building(currentYard().name, Building::main, 1); });
+    model().isStarToCollect = true;
+    game().setState(APP_STATE_RAILYARD);
+    app.run(6);
+    EXPECT_EQ(collectRewards(), 1);
+    EXPECT_EQ(mainBuilding().nextRewardTime, 0);
+    EXPECT_FALSE(model().isStarToCollect);
+}
+
+TEST_F(YardBuildings, TheNinthTrackIsCelebratedOnceAndBringsATrain) {
+    open({.coins = 50000, .tracks = 8});
+    app.tap("Short Line");
+    app.tap("YES");
+    EXPECT_TRUE(app.shows("Rail Yard has been fully developed"));
+    app.run(4.1);
+    app.tap("class-1-terminal");
+    EXPECT_TRUE(app.showsTextWith("Short Line Junction"));
+
+    app.startAt(APP_STATE_RAILYARD);
+    EXPECT_EQ(Saved::get_stars(), 1);
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,197 @@
+#include "widgets/level_clock.h"
+#include "yard/yard_fixture.h"
+
+namespace quorvel {
+namespace {
+
+class Visitors : public YardTest {
+protected:
+    /// No pin and no request comes by itself.
+    static constexpr double QUIET = 0.99;
+
+    static void completeUpgrade(Building building, int toLevel) {
+        Saved::upgrade_building(currentYard().name, building, toLevel - 1);
+        Saved::start_upgrading_building(currentYard().name, building, nowMs());
+    }
+
+    void answer(std::string_view terminal, std::string_view button) {
+        app.waitFor(terminal, 300);
+        app.run(2.1);
+        app.tap(terminal);
+        app.tap(button);
+    }
+};
+
+TEST_F(Visitors, NoGuestComesBeforeTheFirstMission) {
+    app.chance.always = 0.4;
+    open({});
+    app.run(39);
+    EXPECT_FALSE(app.shows("terminal-control"));
+    Saved::set_successful_mission();
+    answer("terminal-control", "Refuse");
+    app.run(19);
+    EXPECT_FALSE(app.shows("terminal-control"));
+    app.run(1.5);
+    EXPECT_TRUE(app.shows("terminal-control"));
+}
+
+TEST_F(Visitors, AGuestNeedsATrackThenPaysAndLeaves) {
+    app.chance.always = QUIET;
+    open({.coins = 1000}, [] { completeUpgrade(Building::tower, 1); });
+    answer("terminal-control", "Allow");
+    EXPECT_TRUE(app.shows("Not enough free space"));
+    app.tap("GOT IT");
+    app.tap("+ Tracks 1lvl");
+    app.tap("YES");
+
+    answer("terminal-control", "Allow");
+    EXPECT_TRUE(Saved::is_set(IS_BALDWIN_VO_1000_UNLOCKED));
+    app.tap("GOT IT");
+    app.run(17.4);
+    EXPECT_FALSE(app.shows("guest pin"));
+    app.tap(app.waitFor("guest pin", 0.2));
+    app.run(4);
+    collectRewards();
+    EXPECT_EQ(Saved::get_coins(), 4 * 198);
+    EXPECT_EQ(app.sounds.timesPlayed("steam train whistle 03"), 1);
+
+    app.run(18.1);
+    EXPECT_FALSE(app.shows("BALDWIN VO-1000"));
+    EXPECT_FALSE(app.sounds.isPlaying("ALCO C415 (Work)"));
+}
+
+TEST_F(Visitors, AGuestTakesTheTrackOfEveryAbsentSwitcher) {
+    for (std::size_t switchers = 1; switchers <= 4; ++switchers) {
+        for (std::size_t away = 0; away < switchers; ++away) {
+            open({.tracks = static_cast<int>(switchers),
+                  .locomotives = std::vector(switchers - 1, LOCO_EMD_BL2)},
+                 [&] {
+                     sendAway(away, MS_PER_DAY, "Princeton");
+                     completeUpgrade(Building::tower, 2);
+                 });
+            answer("terminal-control", "Allow");
+            app.waitFor("guest pin", 25);
+            const Point apart = app.get("CENTENNIAL DDA40X").position() - trainOf(away).position();
+            EXPECT_NEAR(apart.y, -0.573 * apart.x, 3) << away << " of " << switchers;
+        }
+    }
+}
+
+TEST_F(Visitors, BothTerminalsShareTheCorner) {
+    app.chance.always = QUIET;
+    open({.tracks = 9}, [] {
+        completeUpgrade(Building::tower, 1);
+        completeUpgrade(Building::northTower, 1);
+    });
+    app.run(3.1);
+    EXPECT_EQ(app.get("class-1-terminal").x, 0);
+    EXPECT_EQ(app.get("terminal-control").x, 180);
+    answer("class-1-terminal", "Refuse");
+    app.run(1.1);
+    EXPECT_EQ(app.get("terminal-control").x, 0);
+    EXPECT_FALSE(app.shows("class-1-terminal"));
+}
+
+TEST_F(Visitors, APassWaitsForTheCrossingSurvivesARebuildAndPaysOnce) {
+    app.chance.always = QUIET;
+    open({.tracks = 9}, [] { completeUpgrade(Building::northTower, 2); });
+    bringIntoView(app.get("short-line-tower"));
+    app.runUntil([&] { return app.findAll("up").front()->x < 1000; });
+    app.tap("class-1-terminal");
+    app.tap("Allow");
+    app.run(1);
+    EXPECT_FALSE(app.shows("barrier-top-close"));
+
+    app.waitFor("barrier-top-close", 10);
+    const std::size_t cars = app.findAll("up").size();
+    app.run(10);
+    completeUpgrade(Building::main, 1);
+    app.run(19);
+    EXPECT_TRUE(app.shows("carriage-47"));
+    EXPECT_LE(app.findAll("up").size(), cars);
+
+    app.run(7);
+    EXPECT_TRUE(app.shows("barrier-top-open"));
+    EXPECT_EQ(collectRewards(), 9 + 1);
+    EXPECT_EQ(Saved::get_coins(), 7 * 198);
+}
+
+TEST_F(Visitors, TheSiblingGameIsAnnouncedOnce) {
+    app.network.answers["qvl-config.json"] =
+        R"({"version": "1.0.0", "kickstarter_osl": true, "kickstarter_osl_url": "https://example.com/osl"})";
+    app.chance.always = 0.55;
+    open({.tracks = 9});
+    answer("class-1-terminal", "Allow");
+    app.tap(app.waitFor("Go to kickstarter", 13));
+    EXPECT_THAT(app.browser().opened, testing::ElementsAre("https://example.com/osl"));
+    app.tap("Close");
+    answer("class-1-terminal", "Allow");
+    app.run(40);
+    EXPECT_FALSE(app.shows("Ostrella"));
+}
+
+TEST_F(Visitors, APinPaysByItsSignal) {
+    struct Case {
+        std::string_view pin;
+        std::deque<double> draws;
+        int coins;
+        int stars;
+    };
+    for (const Case& c : {Case{"dwarf_1", {0.16}, 0, 1}, Case{"dwarf_1", {0.18, 0.89, 0.999}, 8, 0},
+                          Case{"dwarf_1", {0.18, 0.91, 0.999}, 80, 0}, Case{"big signal 1", {0.39}, 0, 1},
+                          Case{"big signal 1", {0.41, 0.79, 0.999}, 16, 0}}) {
+        app.chance.always = 0.01;
+        open({.tracks = 4});
+        app.run(10);
+        EXPECT_EQ(app.findAll<Pin>().size(), 2);
+        app.chance.always = QUIET;
+        app.chance.upcoming = c.draws;
+        app.tap(c.pin);
+        app.run(4);
+        collectRewards();
+        EXPECT_EQ(Saved::get_coins(), c.coins);
+        EXPECT_EQ(Saved::get_stars(), c.stars);
+    }
+}
+
+TEST_F(Visitors, AnHourOfABusyYardDoesNotGrow) {
+    open({.tracks = 9, .engineers = 2, .locomotives = {LOCO_F59PHI}}, [] {
+        for (const Building building : {Building::main, Building::tower, Building::northTower})
+            completeUpgrade(building, 2);
+        Saved::set_flag(IS_BALDWIN_VO_1000_UNLOCKED);
+    });
+    // The least in each quarter of an hour: a leak lifts the floor, while trains and coins come and go.
+    std::array<std::size_t, 4> fewestObjects{};
+    std::array<std::size_t, 4> fewestTweens{};
+    fewestObjects.fill(SIZE_MAX);
+    fewestTweens.fill(SIZE_MAX);
+    while (yard().seconds() < 3600) {
+        const auto quarter = static_cast<std::size_t>(yard().seconds() / 900);
+        std::size_t objects = 0;
+        app.stage().forEachDescendant([&](DisplayObject&) { ++objects; });
+        fewestObjects.at(quarter) =
+            std::min(fewestObjects.at(quarter), yard().seconds() < 300 ? SIZE_MAX : objects);
+        fewestTweens.at(quarter) =
+            std::min(fewestTweens.at(quarter), yard().seconds() < 300 ? SIZE_MAX : MAIN_JUGGLER().size());
+
+        for (RequestTerminal* terminal : app.findAll<RequestTerminal>()) {
+            if (!app.reach(*terminal)) continue;
+            app.tap(*terminal);
+            app.tap("Allow");
+        }
+        const double middle = yard().seconds() / 20 % 2 == 0 ? 0 : -1300;
+        yard().world.moveTo(middle);
+        app.run(1);
+        for (Pin* pin : app.findAll<Pin>()) {
+            if (app.reach(*pin)) app.tap(*pin);
+        }
+        collectRewards();
+        app.run(4);
+    }
+    EXPECT_GT(Saved::get_stars(), 100);
+    EXPECT_LE(fewestObjects.back(), fewestObjects.front() + 20);
+    EXPECT_LE(fewestTweens.back(), fewestTweens.front() + 15);
+}
+
+}  // namespace
+}  // namespace quorvel
