@@ -82,7 +82,7 @@ def mp15(length, top):
 def bl2(length, top):
     livery = Livery("#8C1530", CREAM, "#4A4E57", "ALDER CREEK", "52", CREAM)
     skin, rear = Skin(length, livery.body), length - 6
-    skin.sweep((8, 40), (21, 30), (25.5, 28), livery.accent)
+    skin.sweep((8, 40), (21, 28), (28.4, 30.2), livery.accent)
     skin.band(16.2, 17.2, "#E8A92C")
     skin.grille((62, rear - 8), (top - 9, top - 4.5), 8, SILVER)
     running_gear.deck(length, livery.body, livery.trim)
