@@ -14,6 +14,8 @@
 #include "yard/rail_yard.h"
 
 // The journeys
+#include "missions/journey/trip_roadswitcher.h"
+#include "missions/journey/trip_switcher.h"
 
 // Switcher missions
 #include "missions/switcher/seaport_chain.h"
@@ -47,6 +49,8 @@ constexpr std::initializer_list<StateRow> STATES{
     {APP_STATE_RAILYARD, show<RailYard>},
 
     // The journeys
+    {APP_STATE_LEVEL_TRIP_SWITCHER, show<Trip_Switcher>},
+    {APP_STATE_LEVEL_TRIP_ROADSWITCHER, show<Trip_Roadswitcher>},
 
     // Switcher missions
     {APP_STATE_LEVEL_SP_1, show<SP_1>},

@@ -13,7 +13,15 @@ constexpr double BOB_DEPTH = 40;
 
 }  // namespace
 
-Coin::Coin() : _view(add<Clip>("coin/coin-360-spin00", 30, 160)) {}
+Coin::Coin() : _view(add<Clip>("coin/coin-360-spin00", 30, 160)) {
+    // One listener serves every use, so that showing a coin allocates nothing.
+    _view.onTap([this](const Touch& touch) {
+        const auto onCollected = std::exchange(_onCollected, nullptr);
+        playSound("coin magic 04");
+        freeze();
+        onCollected(touch.position);
+    });
+}
 
 void Coin::showOnTrip(Cashier& cashier) {
     drift(TRIP_SECONDS);
@@ -29,11 +37,7 @@ void Coin::showAtRailyard(std::function<void(Point)> onCollected) {
 
 void Coin::collectOnTap(std::function<void(Point)> onCollected) {
     touchable = true;
-    onTap([this, onCollected = std::move(onCollected)](const Touch& touch) {
-        playSound("coin magic 04");
-        freeze();
-        onCollected(touch.position);
-    });
+    _onCollected = std::move(onCollected);
 }
 
 void Coin::onUnfrozen() {

@@ -22,6 +22,7 @@ private:
     void onUnfrozen() override;
 
     Clip& _view;
+    std::function<void(Point touch)> _onCollected;
 };
 
 }  // namespace quorvel

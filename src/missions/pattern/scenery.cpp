@@ -20,7 +20,6 @@ constexpr auto FARMS = std::to_array<FarmLook>({{"rural-1", 210}, {"rural-2", 15
 /// How far a farm reaches beyond the screen's edge.
 constexpr double FARM_OVERHANG = 50;
 constexpr double BOTTOM_FARM_SHIFT = 200;
-constexpr double GRASS_ALPHA = 0.6;
 
 constexpr double BALLAST_ROTATION = -0.521;
 constexpr double BALLAST_LEFT = -53;
@@ -134,8 +133,8 @@ void layCountryside(World& world, Farm farm, std::vector<Rect> obstacles) {
     layGrass(world);
 }
 
-void layGrass(World& world) {
-    addBackdrop(world).add<Ground>("TexturesCom_Grass0110_1_seamless_S", screenSize(), GRASS_ALPHA);
+void layGrass(World& world, double alpha) {
+    addBackdrop(world).add<Ground>("TexturesCom_Grass0110_1_seamless_S", screenSize(), alpha);
 }
 
 Sprite& layGravel(World& world, int rows) {

@@ -9,7 +9,7 @@ enum class Farm { none, atTop, atTopOrBottom };
 
 /// Grass, a farm picked at random, and trees that keep clear of it and of the obstacles.
 void layCountryside(World& world, Farm farm = Farm::none, std::vector<Rect> obstacles = {});
-void layGrass(World& world);
+void layGrass(World& world, double alpha = 0.6);
 
 /// Gravel with a bed of ballast under two track rows, or under four. Returns the layer for further scenery.
 Sprite& layGravel(World& world, int rows);
