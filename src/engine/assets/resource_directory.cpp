@@ -9,7 +9,7 @@ namespace quorvel {
 std::filesystem::path resourceDirectory() {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
     const std::filesystem::path programFolder = base ? base.get() : "./";
-    const std::filesystem::path inBuildTree = programFolder / "share/quorvel";
+    std::filesystem::path inBuildTree = programFolder / "share/quorvel";
     std::error_code ignored;
     if (std::filesystem::is_directory(inBuildTree, ignored)) return inBuildTree;
     return (programFolder / "../share/quorvel").lexically_normal();
