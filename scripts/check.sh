@@ -23,7 +23,7 @@ check_layers() {
     return $status
 }
 
-find src tests tools bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find cmake src tests tools bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run --Werror
 check_layers
 shellcheck scripts/*.sh .ci/run

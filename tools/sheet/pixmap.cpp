@@ -1,35 +1,23 @@
 #include "sheet/pixmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <png.h>
 
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace quorvel {
 
 Pixmap Pixmap::load(const std::filesystem::path& file) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    // SDL_image would otherwise set itself up on first use, which is not safe from several threads.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
-
-    const Surface stored(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), SDL_GetError()));
-
-    Pixmap pixmap(rgba->w, rgba->h);
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) {
-        std::memcpy(&pixmap.at(0, y), row, sizeof(Texel) * rgba->w);
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        Pixmap pixmap(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, pixmap._texels.data(), 0, nullptr)) return pixmap;
     }
-    return pixmap;
+    throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), image.message));
 }
 
 void Pixmap::savePng(const std::filesystem::path& file) const {
-    // Unlike SDL_image, libpng can trade size for speed, both here and when the game reads the file.
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(_width),
                     .height = static_cast<png_uint_32>(_height),

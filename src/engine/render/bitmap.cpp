@@ -11,6 +11,11 @@ namespace {
 
 using Surface = std::shared_ptr<SDL_Surface>;
 
+/// SDL keeps each thread's last error, and frees it by itself only for the threads that it started.
+struct ThreadCleanup {
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 Rgba averageOf(const Bitmap& source, const SDL_Rect& area) {
     std::uint64_t r = 0, g = 0, b = 0, alpha = 0;
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -35,6 +40,7 @@ struct BitmapDecoder {
     static std::optional<Bitmap> read(SDL_RWops* source) {
         static std::once_flag codecsLoaded;
         std::call_once(codecsLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+        thread_local const ThreadCleanup cleanup;
         if (!source) return std::nullopt;
 
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(source, SDL_RWclose);
