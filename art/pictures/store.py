@@ -7,13 +7,13 @@ from PIL import Image
 
 from pictures.registry import ROOT
 
-JPEG_QUALITY = 90
+JPEG_QUALITY = 85
 
 
 def save(image, path):
     path.parent.mkdir(parents=True, exist_ok=True)
     if path.suffix == ".jpg":
-        image.convert("RGB").save(path, quality=JPEG_QUALITY, subsampling=0, optimize=True)
+        image.convert("RGB").save(path, quality=JPEG_QUALITY, optimize=True)
     else:
         # A fresh image carries no dates or render times, so the same pixels give the same bytes.
         Image.frombytes("RGBA", image.size, image.convert("RGBA").tobytes()).save(path, optimize=True)
