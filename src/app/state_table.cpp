@@ -18,7 +18,12 @@
 #include "missions/journey/trip_switcher.h"
 
 // Switcher missions
+#include "missions/switcher/carolina_chain.h"
+#include "missions/switcher/dispatching_chain.h"
+#include "missions/switcher/double_heading_chain.h"
+#include "missions/switcher/scrapping_chain.h"
 #include "missions/switcher/seaport_chain.h"
+#include "missions/switcher/wood_chain.h"
 
 // Road-switcher and passenger missions
 
@@ -53,9 +58,23 @@ constexpr std::initializer_list<StateRow> STATES{
     {APP_STATE_LEVEL_TRIP_ROADSWITCHER, show<Trip_Roadswitcher>},
 
     // Switcher missions
+    {APP_STATE_LEVEL_DS_1, show<DS_1>},
+    {APP_STATE_LEVEL_DS_2, show<DS_2>},
     {APP_STATE_LEVEL_SP_1, show<SP_1>},
     {APP_STATE_LEVEL_SP_2, show<SP_2>},
     {APP_STATE_LEVEL_SP_3, show<SP_3>},
+    {APP_STATE_LEVEL_WD_1, show<WD_1>},
+    {APP_STATE_LEVEL_WD_2, show<WD_2>},
+    {APP_STATE_LEVEL_RB_1, show<RB_1>},
+    {APP_STATE_LEVEL_RB_2, show<RB_2>},
+    {APP_STATE_LEVEL_RB_3, show<RB_3>},
+    {APP_STATE_LEVEL_SB_1, show<SB_1>},
+    {APP_STATE_LEVEL_SB_2, show<SB_2>},
+    {APP_STATE_LEVEL_CL_1, show<CL_1>},
+    {APP_STATE_LEVEL_CL_2, show<CL_2>},
+    {APP_STATE_LEVEL_CL_3, show<CL_3>},
+    {APP_STATE_LEVEL_CL_4, show<CL_4>},
+    {APP_STATE_LEVEL_CL_5, show<CL_5>},
 
     // Road-switcher and passenger missions
 };

@@ -16,8 +16,6 @@ constexpr Point BEHIND_SUPERLINER{-19, -86};
 constexpr Point FIRST_FREIGHT_CAR{-15, 32};
 
 constexpr int TAPS_TO_UNLOAD = 10;
-constexpr double HOP_HEIGHT = 5;
-constexpr double HOP_SECONDS = 0.05;
 constexpr double LIFT_HEIGHT = 150;
 constexpr double LIFT_SECONDS = 0.6;
 
@@ -58,14 +56,11 @@ void Consist::initUnloadCarriage(std::function<void()> onTap, std::function<void
     if (!car) return;
     _carriageTapCount = 0;
     car->removeTouchListeners();
-    car->onTap([this, car, restY = car->y, onTap = std::move(onTap), onUnloaded = std::move(onUnloaded)] {
-        // Quick taps must not walk the car up into the air.
-        MAIN_JUGGLER().removeTweens(*car);
-        car->y = restY;
+    car->onTap([this, car, onTap = std::move(onTap), onUnloaded = std::move(onUnloaded)] {
         playSound("pop_02e");
         onTap();
         if (++_carriageTapCount == TAPS_TO_UNLOAD) return liftAway(*car, onUnloaded);
-        MAIN_JUGGLER().tween(*car, HOP_SECONDS).moveBy({0, -scaleValue(HOP_HEIGHT)}).thereAndBack();
+        _hopper.hop(*car);
     });
 }
 
@@ -83,6 +78,7 @@ Point Consist::placeFor(CarriageKind kind) const {
 }
 
 void Consist::liftAway(DisplayObject& car, std::function<void()> onUnloaded) {
+    _hopper.settle();
     car.removeTouchListeners();
     playSound("reveal_bright_01");
     MAIN_JUGGLER()

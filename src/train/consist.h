@@ -3,6 +3,7 @@
 #include "engine/display/sprite.h"
 #include "model/tables/locomotives.h"
 #include "train/locomotive_model.h"
+#include "widgets/hopper.h"
 
 namespace quorvel {
 
@@ -35,6 +36,7 @@ private:
 
     const LocomotiveModel& _locomotive;
     int _carriageTapCount = 0;
+    Hopper _hopper;
 };
 
 }  // namespace quorvel

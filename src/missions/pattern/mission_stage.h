@@ -67,6 +67,15 @@ protected:
                                     std::function<void()> onCoupled) {
         return add<CouplingApproach>(*this, target, approach, std::move(onCoupled));
     }
+    /// The whole of the usual task: the stop, the coupling, then the tap clicker and the way out.
+    template <class Target>
+    void stopAndCouple(const StopLine& line, Target& target, const Approach& approach) {
+        CouplingApproach& coupling = awaitCoupling(target, approach, [this] {
+            tapClicker.turnOn();
+            finishTask();
+        });
+        stopAt(line, [&coupling] { coupling.begin(); });
+    }
     /// Lets taps unload this many cars, one after another. The stage's first car comes with a hint.
     void unloadCars(int count, std::function<void()> onUnloaded);
     /// Pays for a step of the task, with the coins bursting over the locomotive.

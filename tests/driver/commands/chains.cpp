@@ -1,0 +1,105 @@
+#include <fmt/ranges.h>
+
+#include "driver/commands/chain_figures.h"
+#include "driver/commands/commands.h"
+#include "driver/player/player.h"
+#include "model/shared_object_model.h"
+
+namespace quorvel {
+namespace {
+
+using Saved = SharedObjectModel;
+
+/// Road locomotives stand on the tracks from the fifth on.
+constexpr int TRACKS_FOR_ROAD_LOCOMOTIVES = 5;
+
+template <class T>
+void expect(std::string_view what, const T& actual, const T& expected) {
+    if (actual != expected) throw DriverError(fmt::format("{}: {} instead of {}", what, actual, expected));
+}
+
+std::vector<std::string_view> namesOf(const std::vector<AppState>& states) {
+    std::vector<std::string_view> names;
+    for (const AppState state : states) names.push_back(toText(state));
+    return names;
+}
+
+/// One locomotive's first round of its family's chains, with every hint still to come.
+class Round {
+public:
+    Round(const AutoplayOptions& options, const ModelFigures& figures)
+        : _app(options.screen, options.seed),
+          _figures(figures),
+          _locomotive(LocomotiveRecord::bought(figures.model)) {
+        _app.arrangeReturningPlayer(false);
+        _app.arrange([this] {
+            const YardRecord& yard = Saved::get_current_yard();
+            Saved::remove_locomotive(std::string(Saved::get_current_locomotive_id()));
+            Saved::add_locomotive(_locomotive, yard.name);
+            while (!isSwitcher() && yard.tracks < TRACKS_FOR_ROAD_LOCOMOTIVES) Saved::add_track(yard.name);
+        });
+        _app.startAt(APP_STATE_RAILYARD);
+    }
+
+    void play(const ChainFigures& chain) {
+        _player.service(_locomotive.id);
+        const LocomotiveRecord before = saved();
+        const std::vector<AppState> course = _player.playChain(_locomotive.id);
+        ++_chainsPlayed;
+
+        expect("the course", namesOf(course), namesOf(chain.course));
+        expect("fuel burnt", before.fuel - saved().fuel, chain.fuelBurnt);
+        expect("works done", saved().worksDone - before.worksDone, chain.fuelBurnt);
+        expect("waiting earnings", saved().waitingEarnings, _figures.waitingEarnings);
+        checkCounters(chain.course.front());
+        checkStar();
+        if (chain.achievement)
+            expect("the achievement", _app.gameServices().isUnlocked(*chain.achievement), true);
+        expect("missing assets", _app.missingAssets(), {});
+    }
+
+private:
+    bool isSwitcher() const { return _locomotive.type == LOCO_TYPE_SWITCHER; }
+    const LocomotiveRecord& saved() const { return *Saved::get_locomotive_by_id(_locomotive.id); }
+
+    void checkCounters(AppState chain) const {
+        expect("switcher missions", Saved::get_successful_missions_count(), isSwitcher() ? _chainsPlayed : 0);
+        expect("road missions", Saved::get_successful_roadswitcher_missions_count(),
+               isSwitcher() ? 0 : _chainsPlayed);
+        const AppState last = isSwitcher() ? Saved::get_last_played_mission_on_switcher()
+                                           : Saved::get_last_played_mission_on_road_switcher();
+        expect("the chain played last", toText(last), toText(chain));
+    }
+
+    void checkStar() { expect("a star to collect", model().isStarToCollect, true); }
+
+    HeadlessApp _app;
+    Player _player{_app};
+    ModelFigures _figures;
+    LocomotiveRecord _locomotive;
+    int _chainsPlayed = 0;
+};
+
+void playRound(const AutoplayOptions& options, const FamilyFigures& family, const ModelFigures& model) {
+    Round round(options, model);
+    for (const ChainFigures& chain : family.chains) {
+        try {
+            round.play(chain);
+        } catch (const DriverError& error) {
+            throw DriverError(fmt::format("{} in the chain of {}: {}", model.model,
+                                          toText(chain.course.front()), error.what()));
+        }
+    }
+    fmt::print("{}: {} chains\n", model.model, family.chains.size());
+}
+
+}  // namespace
+
+void playChains(const AutoplayOptions& options) {
+    for (const FamilyFigures* family : {&switcherFigures(), &roadFigures()}) {
+        if (!options.family.empty() && options.family != family->name) continue;
+        for (const ModelFigures& model : family->models) playRound(options, *family, model);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "driver/player/engineer.h"
+
+namespace quorvel {
+
+enum class Moment { start, task, exit };
+
+/// Plays the game as a person does, and sets none of its state. Whatever it cannot do throws a DriverError.
+class Player : public Engineer {
+public:
+    using Engineer::Engineer;
+
+    /// How it stops at red lines. After a missed stop it makes a perfect one.
+    Stop stops = Stop::perfect;
+    /// Called at the start, the task and the exit of every stage and journey. Some have several tasks.
+    std::function<void(AppState, Moment)> onMoment;
+
+    /// From the yard and back to it. Returns the stages and journeys in between.
+    std::vector<AppState> playChain(const std::string& locomotiveId);
+    /// The same from the stage on show.
+    std::vector<AppState> playToYard();
+    /// The stage or journey on show, to its end.
+    void playStage();
+
+    // In the yard.
+    void closePopups();
+    /// Scrolls the yard until the object is well on screen.
+    void bringIntoView(const DisplayObject& object);
+    /// Takes its waiting earnings, and refuels it if it is empty.
+    void service(const std::string& locomotiveId);
+    /// Services it, starts it and drives it out.
+    void depart(const std::string& locomotiveId);
+
+    // The steps of which the routines are made.
+    void reach(Moment moment);
+    /// Stops in its own manner; the task begins.
+    void makeStop(const Sighting& sighting = {});
+    void unloadCar();
+    /// Unloads cars until an arrow shows.
+    void unloadCars();
+    /// Waits for an arrow and sets off the way it points.
+    void followArrow();
+    /// The same, until the stage ends.
+    void driveOut();
+
+private:
+    const ATrain& parkedTrain(const std::string& locomotiveId);
+    DisplayObject* iconOf(const std::string& locomotiveId, std::string_view icon);
+};
+
+}  // namespace quorvel

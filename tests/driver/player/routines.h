@@ -1,0 +1,25 @@
+#pragma once
+
+#include "driver/player/player.h"
+
+// How each stage is played. A routine begins when its stage is on show, and may return before it has ended.
+namespace quorvel {
+
+using Routine = void (*)(Player&);
+
+/// Throws for a state that is no stage or journey.
+Routine routineFor(AppState state);
+
+// Switcher missions
+void loadCars(Player& player);
+void closeBarriers(Player& player);
+void unloadAtThreeBerths(Player& player);
+void fitDispatchingCards(Player& player);
+void fellTrees(Player& player);
+void scrapLocomotive(Player& player);
+
+// Journeys and the switchback
+
+// Road-switcher and passenger missions
+
+}  // namespace quorvel
