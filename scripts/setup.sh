@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages that are missing: `setup.sh play` for building the game, `setup.sh test` for everything.
+# Installs the packages that are missing: `setup.sh play` for building the game, `setup.sh test` for the tests
+# too, `setup.sh fuzz` for the fuzzers as well.
 set -euo pipefail
 
 play_packages=(
@@ -13,12 +14,14 @@ test_packages=(
     clang-format clang-tidy shellcheck desktop-file-utils appstream dpkg-dev file
     nginx dunst dbus xvfb xauth xdotool libgl1 libgl1-mesa-dri
 )
+fuzz_packages=(clang libclang-rt-dev llvm)
 
 case "${1:-test}" in
     play) wanted=("${play_packages[@]}") ;;
     test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
+    fuzz) wanted=("${play_packages[@]}" "${test_packages[@]}" "${fuzz_packages[@]}") ;;
     *)
-        echo "usage: $0 [play|test]" >&2
+        echo "usage: $0 [play|test|fuzz]" >&2
         exit 2
         ;;
 esac
