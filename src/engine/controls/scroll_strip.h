@@ -4,8 +4,8 @@
 
 namespace quorvel {
 
-/// A row of items, each centred in its height, that scrolls horizontally. A background is a plain child, sent
-/// to the back.
+/// A row of items, each centred in its height, that scrolls horizontally. A short row stands in the middle. A
+/// background is a plain child, sent to the back.
 class ScrollStrip : public ScrollView {
 public:
     struct Layout {
@@ -25,6 +25,7 @@ public:
         item.alignCenterY(viewSize().height / 2);
         _end = item.bounds().right();
         setContentLength(_end + _layout.gap + _layout.padding);
+        content().pivotX = std::min(0.0, (_end + _layout.gap + _layout.padding - viewSize().width) / 2);
         return item;
     }
 

@@ -28,6 +28,8 @@ struct BuildingKind {
     /// How far above the picture's bottom the upgrade button ends, by level, and the countdown's caption.
     std::array<double, BuildingRecord::MAX_LEVEL> buttonRise;
     double captionRise;
+    /// How far the button reaches beyond the picture's right edge, so that a slim tower stays in sight.
+    double buttonOverhang;
     std::array<Level, BuildingRecord::MAX_LEVEL + 1> levels;
 };
 
@@ -38,6 +40,7 @@ inline constexpr BuildingKind MAIN_BUILDING{
     .width = 280,
     .buttonRise = {150, 180},
     .captionRise = 150,
+    .buttonOverhang = 0,
     .levels = {{
         {"Main building level 1", "railyard-advanced-0-before-upgrade"},
         {"Main building level 2", "railyard-advanced-0", "", 20000,
@@ -54,6 +57,7 @@ inline constexpr BuildingKind TOWER{
     .width = 180,
     .buttonRise = {40, 40},
     .captionRise = 150,
+    .buttonOverhang = 70,
     .levels = {{
         {"Tower level 1", "tower-upgrade-1", "Guest trains level 1"},
         {"Tower level 2", "tower-upgrade-2", "Guest trains level 2", 10000,
@@ -70,6 +74,7 @@ inline constexpr BuildingKind NORTH_TOWER{
     .width = 120,
     .buttonRise = {40, 40},
     .captionRise = 50,
+    .buttonOverhang = 85,
     .levels = {{
         {"Short Line Junction", "regional-tower", "Short Lines"},
         {"Regional Junction", "short-line-tower", "Regionals", 80000,

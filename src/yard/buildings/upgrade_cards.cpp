@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color CURRENT_COLOR = 0xA9E147;
 constexpr double PICTURE_BOTTOM = 196;
-constexpr double PICTURE_HEIGHT = 124;
+constexpr double PICTURE_HEIGHT = 150;
 
 double durationOf(const BuildingKind::Level& level) {
     return model().config.value_or(Configuration{}).*level.duration;

@@ -64,7 +64,7 @@ void YardBuilding::refresh() {
 void YardBuilding::addButton() {
     auto& button = _buttonLayer.add<Picture>("upgrade-button", 100);
     button.name = _kind.buttonName;
-    button.alignRight(pictureBounds().right());
+    button.alignRight(pictureBounds().right() + scaleValue(_kind.buttonOverhang));
     button.alignBottom(pictureBounds().bottom() - scaleValue(_kind.buttonRise.at(record().level)));
     Tween& hop = MAIN_JUGGLER().tween(button, HOP_SECONDS).moveBy({0, -scaleValue(HOP_HEIGHT)});
     hop.ease(Ease::inOutElastic).delay(HOP_PAUSE).repeatDelay(HOP_PAUSE).reverse().forever();

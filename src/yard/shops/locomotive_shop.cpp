@@ -48,13 +48,13 @@ class TrainIcon : public ShopTile {
 public:
     TrainIcon(const LocomotiveTableRow& row, std::string_view portrait, std::function<void()> onChosen)
         : ShopTile(portrait) {
-        add<Picture>(portrait, SIZE.width).centerOn(scaleValue(Point{SIZE.width / 2, 106}));
-        addPrice(row.price, 22);
-        addLine(row.model, 18, 180);
-        addLine(typeText(row.type), 12, 203).setColor(GOLD);
+        add<Picture>(portrait, 180).centerOn(scaleValue(Point{SIZE.width / 2, 108}));
+        addPrice(row.price, 20);
+        addLine(row.model, 18, 178);
+        addLine(typeText(row.type), 12, 201).setColor(GOLD);
         addLine(fmt::format("Earnings multiplier: {}\nRequired: {} lvl tracks",
                             formatReal(row.earningsMultiplier), row.type == LOCO_TYPE_SWITCHER ? 1 : 2),
-                12, 219);
+                12, 217);
         addButton("Buy", Button::SMALL, 254);
         onStripTap(*this, std::move(onChosen));
     }

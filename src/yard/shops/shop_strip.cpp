@@ -31,6 +31,10 @@ ShopTile::ShopTile(std::string_view tileName) : Sprite(tileName) {
     add<Quad>(scaledSize(SIZE.width, SIZE.height), BLACK, TILE_SHADE);
 }
 
+Rect ShopTile::boundsUnder(const Transform& toSpace) const {
+    return toSpace.apply(Rect::at({}, scaledSize(SIZE.width, SIZE.height)));
+}
+
 TextField& ShopTile::addLine(std::string_view text, double points, double top) {
     const double lines = static_cast<double>(std::ranges::count(text, '\n')) + 1;
     const TextStyle style{.size = scaleValue(points), .vertical = Align::start, .shrinkToFit = true};

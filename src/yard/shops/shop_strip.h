@@ -15,6 +15,9 @@ class ShopTile : public Sprite {
 public:
     explicit ShopTile(std::string_view tileName);
 
+    /// The ground alone: a coin's clear margin may reach beyond it.
+    Rect boundsUnder(const Transform& toSpace) const override;
+
 protected:
     static constexpr Size SIZE{200, 300};
 
