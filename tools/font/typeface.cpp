@@ -27,8 +27,9 @@ Typeface::Typeface(const std::filesystem::path& file) {
     _face.reset(face, FT_Done_Face);
 }
 
-double Typeface::ascent() const {
-    return inEms(_face->ascender);
+double Typeface::ascent() {
+    check(FT_Load_Glyph(_face.get(), glyphIndex(U'P'), FT_LOAD_NO_SCALE), "measure a capital");
+    return inEms((_face->height + _face->glyph->metrics.horiBearingY) / 2);
 }
 
 double Typeface::lineHeight() const {

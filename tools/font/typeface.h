@@ -24,7 +24,8 @@ class Typeface {
 public:
     explicit Typeface(const std::filesystem::path& file);
 
-    double ascent() const;
+    /// From the top of a line to its baseline, such that capitals stand in the middle of the line.
+    double ascent();
     double lineHeight() const;
     double advance(char32_t character);
     double kerning(char32_t left, char32_t right) const;

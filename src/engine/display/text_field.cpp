@@ -83,6 +83,8 @@ void TextField::drawLetters(DrawList& list, const DrawState& state, bool outline
     const bool isUpright = toScreen.b == 0 && toScreen.c == 0;
     const double texel = _size / strike->size;
     DrawState letterState = state;
+    // The outline shows through fading letters and would turn them grey, so it fades faster.
+    if (outlines) letterState.alpha *= state.alpha * state.alpha;
     Point baseline{0, textBounds().y + _font.ascent() * _size};
     for (const TextLayout::Line& line : _layout.lines()) {
         baseline.x = offsetFor(_style.horizontal, box().width - line.width * _size);

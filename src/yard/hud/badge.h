@@ -16,7 +16,7 @@ public:
     void setText(std::string_view text) { _label.setText(text); }
 
 private:
-    static constexpr double TEXT_SHARE = 0.6;
+    static constexpr double TEXT_SHARE = 0.5;
 
     TextField& addLabel(double points) {
         const TextStyle style{.size = scaleValue(points), .shrinkToFit = true};
