@@ -21,8 +21,10 @@
 #include "missions/switcher/carolina_chain.h"
 #include "missions/switcher/dispatching_chain.h"
 #include "missions/switcher/double_heading_chain.h"
+#include "missions/switcher/old_school_chain.h"
 #include "missions/switcher/scrapping_chain.h"
 #include "missions/switcher/seaport_chain.h"
+#include "missions/switcher/switchback/sgr_2.h"
 #include "missions/switcher/wood_chain.h"
 
 // Road-switcher and passenger missions
@@ -63,6 +65,9 @@ constexpr std::initializer_list<StateRow> STATES{
     {APP_STATE_LEVEL_SP_1, show<SP_1>},
     {APP_STATE_LEVEL_SP_2, show<SP_2>},
     {APP_STATE_LEVEL_SP_3, show<SP_3>},
+    {APP_STATE_LEVEL_SGR_1, show<SGR_1>},
+    {APP_STATE_LEVEL_SGR_2, show<SGR_2>},
+    {APP_STATE_LEVEL_SGR_3, show<SGR_3>},
     {APP_STATE_LEVEL_WD_1, show<WD_1>},
     {APP_STATE_LEVEL_WD_2, show<WD_2>},
     {APP_STATE_LEVEL_RB_1, show<RB_1>},

@@ -71,9 +71,12 @@ void Sprite::draw(DrawList& list, const DrawState& state) const {
 
 void Sprite::enterStage() {
     DisplayObject::enterStage();
-    // A child that builds itself may add, move or dispose its siblings.
-    for (const auto& child : Children(_children)) {
-        if (child->_parent == this) child->enterStage();
+    // A child that builds itself may add, move or dispose its siblings. Entering twice does no harm, so the
+    // walk then begins again; a copy of the list would make every pooled sprite allocate.
+    for (std::size_t index = 0; index < _children.size();) {
+        DisplayObject* child = _children[index].get();
+        child->enterStage();
+        index = index < _children.size() && _children[index].get() == child ? index + 1 : 0;
     }
 }
 

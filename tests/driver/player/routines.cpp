@@ -32,6 +32,8 @@ constexpr std::initializer_list<RoutineRow> ROUTINES{
     {APP_STATE_LEVEL_SP_1, loadCars},
     {APP_STATE_LEVEL_SP_2, closeBarriers},
     {APP_STATE_LEVEL_SP_3, unloadAtThreeBerths},
+    {APP_STATE_LEVEL_SGR_1, BACK_ONTO_CARS},
+    {APP_STATE_LEVEL_SGR_3, clearSiding},
     {APP_STATE_LEVEL_WD_1, BACK_ONTO_CARS},
     {APP_STATE_LEVEL_WD_2, fellTrees},
     {APP_STATE_LEVEL_RB_1, WAIT_AT_SIGNAL},
@@ -46,6 +48,9 @@ constexpr std::initializer_list<RoutineRow> ROUTINES{
     {APP_STATE_LEVEL_CL_5, stopAndUnload<Reference::secondUnit>},
 
     // Journeys and the switchback
+    {APP_STATE_LEVEL_TRIP_SWITCHER, rideAlong},
+    {APP_STATE_LEVEL_TRIP_ROADSWITCHER, rideAlong},
+    {APP_STATE_LEVEL_SGR_2, throwPoints},
 
     // Road-switcher and passenger missions
 };

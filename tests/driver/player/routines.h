@@ -14,11 +14,15 @@ Routine routineFor(AppState state);
 void loadCars(Player& player);
 void closeBarriers(Player& player);
 void unloadAtThreeBerths(Player& player);
+void clearSiding(Player& player);
 void fitDispatchingCards(Player& player);
 void fellTrees(Player& player);
 void scrapLocomotive(Player& player);
 
 // Journeys and the switchback
+void rideAlong(Player& player);
+/// Loses no car, with a person's reaction time.
+void throwPoints(Player& player);
 
 // Road-switcher and passenger missions
 
