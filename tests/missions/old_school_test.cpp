@@ -1,0 +1,117 @@
+#include <random>
+
+#include "driver/app_test.h"
+#include "driver/player/player.h"
+#include "missions/pattern/standing_cars.h"
+#include "missions/switcher/switchback/freight_car.h"
+#include "missions/switcher/switchback/point_lever.h"
+
+namespace quorvel {
+namespace {
+
+using Saved = SharedObjectModel;
+
+class Switchback : public AppTest {
+protected:
+    /// Of a car that reaches the bottom, while every draw is one half.
+    static constexpr int PAY = 120;
+
+    void enter(bool hasSeenHelp = true) {
+        app.arrangeReturningPlayer(hasSeenHelp);
+        app.start();
+        app.chance.always = 0.5;
+        reenter();
+    }
+
+    void reenter() {
+        Saved::update_coins(-Saved::get_coins());
+        app.sounds.forgetPlayed();
+        game().setState(APP_STATE_LEVEL_SGR_2);
+        app.runUntil([this] { return !app.findAll<PointLever>().empty(); });
+    }
+
+    bool hasEnded() const { return app.state() == APP_STATE_LEVEL_SGR_3; }
+    int carsLost() const { return app.sounds.timesPlayed("pop sparkle 04"); }
+};
+
+TEST_F(Switchback, HoldsItsCarsBackUntilTheHelpHasBeenRead) {
+    enter(false);
+    app.run(20);
+    EXPECT_TRUE(app.findAll<FreightCarBox2D>().empty());
+    app.tap("Got it");
+    EXPECT_EQ(app.findAll<FreightCarBox2D>().size(), 1);
+
+    reenter();
+    EXPECT_FALSE(app.shows("Got it"));
+    EXPECT_EQ(app.findAll<FreightCarBox2D>().size(), 1);
+}
+
+TEST_F(Switchback, PaysForEveryCarWhenThePointsAreThrownInTime) {
+    enter();
+    Player(app).playStage();
+    EXPECT_TRUE(hasEnded());
+    EXPECT_EQ(Saved::get_coins(), 5 * PAY);
+}
+
+TEST_F(Switchback, LosesEveryCarAtAPointThatIsLeftAlone) {
+    enter();
+    for (const bool isOpen : {false, true}) {
+        reenter();
+        if (isOpen) app.tap(*app.findAll<PointLever>().front());
+        app.runUntil([this] { return hasEnded(); });
+        EXPECT_EQ(Saved::get_coins(), -500);
+        EXPECT_EQ(app.sounds.timesPlayed("impact metal 16"), isOpen ? 5 : 0);
+    }
+}
+
+TEST_F(Switchback, EndsAndSettlesEachCarOnceHoweverTheLeversAreThrown) {
+    // Two of these wedge a car.
+    constexpr unsigned RUNS = 200;
+    constexpr std::array MEAN_TICKS_BETWEEN_TAPS{5U, 15U, 30U, 60U};
+    enter();
+    for (unsigned seed = 0; seed < RUNS; ++seed) {
+        SCOPED_TRACE(seed);
+        reenter();
+        std::mt19937 whim(seed);
+        const unsigned pace = MEAN_TICKS_BETWEEN_TAPS.at(seed % MEAN_TICKS_BETWEEN_TAPS.size());
+        const std::vector<PointLever*> levers = app.findAll<PointLever>();
+        app.runUntil([&] {
+            if (hasEnded()) return true;
+            if (whim() % pace == 0) app.tap(*levers.at(whim() % levers.size()));
+            return false;
+        });
+        ASSERT_EQ(Saved::get_coins(), (5 - carsLost()) * PAY - carsLost() * 100);
+    }
+}
+
+using Siding = AppTest;
+
+TEST_F(Siding, GivesUpTheCarThatTakesTheTenthTapAndHoldsTheTrainUntilItIsClear) {
+    app.arrangeReturningPlayer();
+    app.startAt(APP_STATE_LEVEL_SGR_3);
+    app.chance.always = 0.5;
+    Player player(app);
+    const auto& siding = dynamic_cast<const StandingCars&>(app.get("siding"));
+
+    player.tapRepeatedly(siding.car(0), 9);
+    player.tapRepeatedly(siding.car(6), 1);
+    EXPECT_TRUE(siding.car(0).visible);
+    EXPECT_FALSE(siding.car(6).visible);
+
+    for (std::size_t index = 0; index < 6; ++index) {
+        EXPECT_FALSE(app.shows(RedLineStop::NAME));
+        EXPECT_FALSE(player.level().controls.panel.isOnShow());
+        player.tapRepeatedly(siding.car(index), 10);
+    }
+    EXPECT_EQ(Saved::get_coins(), 70 * 4);
+    EXPECT_TRUE(app.shows(RedLineStop::NAME));
+
+    // Nobody brakes.
+    app.waitFor("You lost (500) golden coins");
+    app.tap("Replay");
+    player.playStage();
+    EXPECT_EQ(app.get<ATrain>().container.loadCount(), 9);
+}
+
+}  // namespace
+}  // namespace quorvel
