@@ -28,6 +28,10 @@
 #include "missions/switcher/wood_chain.h"
 
 // Road-switcher and passenger missions
+#include "missions/road_switcher/big_squad_chain.h"
+#include "missions/road_switcher/new_york_chain.h"
+#include "missions/road_switcher/passenger_chain.h"
+#include "missions/road_switcher/workshop_chains.h"
 
 namespace quorvel {
 namespace {
@@ -82,6 +86,16 @@ constexpr std::initializer_list<StateRow> STATES{
     {APP_STATE_LEVEL_CL_5, show<CL_5>},
 
     // Road-switcher and passenger missions
+    {APP_STATE_LEVEL_RS_1, show<RS_1>},
+    {APP_STATE_LEVEL_RS_2, show<RS_2>},
+    {APP_STATE_LEVEL_RS_3, show<RS_3>},
+    {APP_STATE_LEVEL_TCE_1, show<TCE_1_ver_2>},
+    {APP_STATE_LEVEL_ONY_1, show<ONY_1>},
+    {APP_STATE_LEVEL_ONY_2, show<ONY_2>},
+    {APP_STATE_LEVEL_ONY_3, show<ONY_3>},
+    {APP_STATE_LEVEL_MI_1, show<MI_1>},
+    {APP_STATE_LEVEL_BS_1, show<BS_1>},
+    {APP_STATE_LEVEL_BS_2, show<BS_2>},
 };
 
 }  // namespace

@@ -105,8 +105,9 @@ void MissionStage::unloadCars(int count, std::function<void()> onUnloaded) {
     train()->initUnloadCarriage(cash);
 
     if (std::exchange(_hasExplainedUnloading, true)) return;
-    const Point overCar =
-        train()->position() + Point{train()->view.width() + scaleValue(UNLOADING_HINT_GAP), 0};
+    // A long locomotive's rear, and so its first car, lies well above the train's origin.
+    const Rect locomotive = train()->view.screenBounds();
+    const Point overCar{locomotive.right() + scaleValue(UNLOADING_HINT_GAP), locomotive.y};
     _unloadingHint = world.objectsAboveContainer.add<TapHint>(overCar, "Tap to unload the cargo");
 }
 

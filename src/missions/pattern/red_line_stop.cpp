@@ -13,7 +13,6 @@ constexpr double STILL_ALPHA = 0.7;
 constexpr double FAINT_ALPHA = 0.3;
 constexpr double PULSE_SECONDS = 0.5;
 
-constexpr double WINDOW = 60;
 constexpr double PERFECT_EDGE = 20;
 // The usual perfect zone is the picture less these two margins.
 constexpr double PERFECT_LEFT_MARGIN = 22;
@@ -35,7 +34,7 @@ RedLineStop::RedLineStop(ALevel& level, const StopLine& rules, std::function<voi
 
 void RedLineStop::onTrainStop() {
     const double pastLine = referenceX() - x;
-    if (pastLine <= 0 || pastLine >= (_rules.isWide ? width() : scaleValue(WINDOW))) return;
+    if (pastLine <= 0 || pastLine >= (_rules.isWide ? width() : scaleValue(StopLine::WINDOW))) return;
 
     if (!_rules.keepsControls) _level.controls.hideThrottle();
     pay(checkForPerfect(pastLine));

@@ -20,6 +20,9 @@ enum class PaidAt { train, reference, locomotiveCenter, screenCenter };
 
 /// Where a red line lies and what it asks for. Lengths are points.
 struct StopLine {
+    /// How far past the line's left edge a stop is still good.
+    static constexpr double WINDOW = 60;
+
     struct FixedPay {
         int perfect = 0;
         int plain = 0;

@@ -28,6 +28,7 @@ constexpr double BALLAST_PER_ROW = 50;
 constexpr double NARROW_BALLAST_DROP = 115;
 constexpr double KERB_WIDTH = 10;
 constexpr Color KERB_COLOR = 0x2E2E2E;
+constexpr double PAINT_WIDTH = 2;
 
 constexpr double STREET_WIDTH = 200;
 
@@ -147,6 +148,12 @@ Sprite& layGravel(World& world, int rows) {
           BALLAST_ROTATION);
     slant(backdrop.add<Ground>("TexturesCom_Gravel0097_1_seamless_S", bed), corner, BALLAST_ROTATION);
     return backdrop;
+}
+
+void paintLine(Sprite& layer, const TrackRows& tracks, double drop, Color color) {
+    slant(layer.add<Quad>(Size{2 * screenWidth(), scaleValue(PAINT_WIDTH)}, color),
+          Point{0, tracks.piece(Piece::left_track_2).y} + scaleValue(Point{BALLAST_LEFT, drop}),
+          BALLAST_ROTATION);
 }
 
 void layPort(World& world, double seaLift) {

@@ -13,6 +13,8 @@ void layGrass(World& world, double alpha = 0.6);
 
 /// Gravel with a bed of ballast under two track rows, or under four. Returns the layer for further scenery.
 Sprite& layGravel(World& world, int rows);
+/// A thin line along the ballast. It begins `drop` points below the top of `left_track_2`.
+void paintLine(Sprite& layer, const TrackRows& tracks, double drop, Color color);
 
 /// A quay with its ship, sheds, road and traffic. The sea begins `seaLift` points above the screen's top. It
 /// needs the mission atlas.

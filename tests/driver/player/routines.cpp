@@ -53,6 +53,16 @@ constexpr std::initializer_list<RoutineRow> ROUTINES{
     {APP_STATE_LEVEL_SGR_2, throwPoints},
 
     // Road-switcher and passenger missions
+    {APP_STATE_LEVEL_RS_1, BACK_ONTO_CARS},
+    {APP_STATE_LEVEL_RS_2, departOnTime},
+    {APP_STATE_LEVEL_RS_3, stopAndUnload<>},
+    {APP_STATE_LEVEL_TCE_1, fitTurboCharger},
+    {APP_STATE_LEVEL_ONY_1, stopAndLeave<>},
+    {APP_STATE_LEVEL_ONY_2, BACK_ONTO_CARS},
+    {APP_STATE_LEVEL_ONY_3, stopAndUnload<Reference::secondUnit>},
+    {APP_STATE_LEVEL_MI_1, inspectLocomotive},
+    {APP_STATE_LEVEL_BS_1, gatherCuts},
+    {APP_STATE_LEVEL_BS_2, stopAndUnload<>},
 };
 
 }  // namespace

@@ -25,5 +25,19 @@ void rideAlong(Player& player);
 void throwPoints(Player& player);
 
 // Road-switcher and passenger missions
+void departOnTime(Player& player);
+void fitTurboCharger(Player& player);
+void inspectLocomotive(Player& player);
+void gatherCuts(Player& player);
+
+// Steps of those
+/// The time of day at which the passenger train is to leave.
+std::string announcedDeparture();
+/// Holds the crane's left arrow until the charger has arrived.
+void bringCharger(Player& player);
+/// Stops, waits for the coupling and sets off backwards.
+void fetchCut(Player& player, int cutsCoupled);
+/// Waits until the train comes back by itself, one track higher.
+void awaitNextTrack(Player& player);
 
 }  // namespace quorvel
