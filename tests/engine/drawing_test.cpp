@@ -45,6 +45,18 @@ TEST_F(Drawing, TilesLeaveNoSeamsAtFractionalPlacesAndSizes) {
               0);
 }
 
+TEST_F(Drawing, ALargeSlantedPictureShowsItsOwnPixels) {
+    const Bitmap bitmap(2048, 8);
+    for (int index = 0; index < 2048 * 8; ++index)
+        bitmap.pixels()[index] = index % 2048 < 1024 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+    auto& image = stage.add<Image>(Texture::fromBitmap(bitmap));
+    image.setSize({2000, 1000});
+    image.alignPivot({0.75, 0.5});
+    image.rotation = -0.5;
+    image.setPosition({200, 150});
+    expectNear(runtime.drawStageToBitmap().at(200, 150), {0, 255, 0});
+}
+
 TEST_F(Drawing, BatchesJoinOnlyWhereTheOrderCannotShow) {
     const Texture texture = filled({255, 0, 0, 255});
     stage.add<Image>(texture);

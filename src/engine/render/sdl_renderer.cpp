@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/software_geometry.h"
+
 namespace quorvel {
 namespace {
 
@@ -167,21 +169,14 @@ void SdlRenderer::drawBatch(const Batch& batch) {
     const SDL_Rect clip = toSdl(key.clip.value_or(Rect{}));
     SDL_RenderSetClipRect(_renderer.get(), key.clip ? &clip : nullptr);
 
-    const Vertex* vertices = batch.vertices.data();
-    if (_isSoftware) {
-        // The software renderer cuts positions and sizes down separately, which opens seams between tiles.
-        _snapped = batch.vertices;
-        for (Vertex& vertex : _snapped) {
-            vertex.x = std::round(vertex.x);
-            vertex.y = std::round(vertex.y);
-        }
-        vertices = _snapped.data();
-    }
+    if (_isSoftware) fitForSoftware(batch, _fitted);
+    const Batch& drawn = _isSoftware ? _fitted : batch;
+    const Vertex* vertices = drawn.vertices.data();
     constexpr int STRIDE = sizeof(Vertex);
     SDL_RenderGeometryRaw(_renderer.get(), texture, &vertices->x, STRIDE,
                           reinterpret_cast<const SDL_Color*>(&vertices->color), STRIDE, &vertices->u, STRIDE,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                          static_cast<int>(batch.indices.size()), sizeof(int));
+                          static_cast<int>(drawn.vertices.size()), drawn.indices.data(),
+                          static_cast<int>(drawn.indices.size()), sizeof(int));
 }
 
 }  // namespace quorvel

@@ -64,7 +64,7 @@ private:
     std::unique_ptr<SDL_Renderer, Release> _renderer;
     std::map<std::uint64_t, Page> _pages;
     bool _isSoftware = true;
-    std::vector<Vertex> _snapped;
+    Batch _fitted;
 };
 
 }  // namespace quorvel
