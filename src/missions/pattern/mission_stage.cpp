@@ -91,7 +91,10 @@ void MissionStage::explainRedLineOnce(Flag flag, std::string_view figure, double
 
 void MissionStage::stopAt(const StopLine& line, std::function<void()> onGoodStop) {
     _redLine.dispose();
-    _redLine = world.objectsContainer.add<RedLineStop>(*this, line, std::move(onGoodStop));
+    // Under the tracks, their ballast would hide most of it.
+    Sprite& layer = world.on_tracks_behind_train;
+    _redLine = layer.add<RedLineStop>(*this, line, std::move(onGoodStop));
+    layer.sendToBack(*_redLine);
 }
 
 void MissionStage::onTrainStop() {

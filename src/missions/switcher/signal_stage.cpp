@@ -50,6 +50,8 @@ void SignalStage::explainTheWait() {
     auto& hint = popups.add<TextField>("While waiting for green light, you can tap the screen to make money.",
                                        style, scaledSize(350, 300));
     hint.centerOn(screenCenter());
+    // On a low screen it would begin on top of the light.
+    if (_light && hint.y > _light->bounds().y) hint.x = _light->bounds().right();
     MAIN_JUGGLER().tween(hint, HINT_SECONDS).moveBy({0, -screenHeight()}).thenDispose();
 }
 

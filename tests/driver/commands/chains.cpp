@@ -12,6 +12,7 @@ using Saved = SharedObjectModel;
 
 /// Road locomotives stand on the tracks from the fifth on.
 constexpr int TRACKS_FOR_ROAD_LOCOMOTIVES = 5;
+constexpr std::array STOPS{Stop::perfect, Stop::plain, Stop::missed};
 
 template <class T>
 void expect(std::string_view what, const T& actual, const T& expected) {
@@ -44,6 +45,8 @@ public:
     void play(const ChainFigures& chain) {
         _player.service(_locomotive.id);
         const LocomotiveRecord before = saved();
+        // Every manner of stopping gets its turn.
+        _player.stops = STOPS.at(_chainsPlayed % STOPS.size());
         const std::vector<AppState> course = _player.playChain(_locomotive.id);
         ++_chainsPlayed;
 
@@ -71,7 +74,12 @@ private:
         expect("the chain played last", toText(last), toText(chain));
     }
 
-    void checkStar() { expect("a star to collect", model().isStarToCollect, true); }
+    void checkStar() {
+        const int before = Saved::get_stars();
+        expect("stars to collect", HeadlessApp::findAll("reward star").size(), std::size_t{1});
+        _player.collectStars();
+        expect("stars collected", Saved::get_stars() - before, 1);
+    }
 
     HeadlessApp _app;
     Player _player{_app};

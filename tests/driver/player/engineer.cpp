@@ -10,6 +10,8 @@ constexpr double CARD_SETTLING_SECONDS = 0.25;
 /// No train brakes in less than one step, so a nearer target needs a run-up.
 constexpr double SHORTEST_MOVE = 25;
 constexpr double RUN_UP = 70;
+constexpr double LONGEST_GLIDE = 40;
+constexpr int CREEPING_THROTTLE = 10;
 
 double sign(Direction direction) {
     return direction == Direction::forward ? -1 : 1;
@@ -133,7 +135,13 @@ double Engineer::sightedX(const Sighting& sighting) {
 void Engineer::rollTo(double targetX, const Sighting& sighting) {
     const Direction way = targetX < sightedX(sighting) ? Direction::forward : Direction::backward;
     drive(way);
-    waitUntil([&] { return (sightedX(sighting) + train().motion.glide().x - targetX) * sign(way) >= 0; });
+    const auto wayLeft = [&] { return (targetX - sightedX(sighting)) * sign(way); };
+    const auto glide = [&] { return std::abs(train().motion.glide().x); };
+
+    // A train that is still gathering speed could double its glide at the last moment.
+    waitUntil([&] { return wayLeft() < scaleValue(LONGEST_GLIDE + 5); });
+    if (glide() < scaleValue(SHORTEST_MOVE)) setLever(CREEPING_THROTTLE);
+    waitUntil([&] { return wayLeft() <= glide(); });
     halt();
 }
 

@@ -27,6 +27,8 @@ public:
     void closePopups();
     /// Scrolls the yard until the object is well on screen.
     void bringIntoView(const DisplayObject& object);
+    /// Taps the stars that wait in the yard, once they have risen.
+    void collectStars();
     /// Takes its waiting earnings, and refuels it if it is empty.
     void service(const std::string& locomotiveId);
     /// Services it, starts it and drives it out.

@@ -7,6 +7,7 @@ constexpr int MOST_POPUPS = 20;
 constexpr int MOST_DRAGS = 8;
 constexpr int MOST_TRIES = 5;
 constexpr double CAMERA_SECONDS = 0.6;
+constexpr double STAR_RISING_SECONDS = 5;
 
 }  // namespace
 
@@ -33,6 +34,14 @@ void Player::bringIntoView(const DisplayObject& object) {
         if (std::abs(way) < stroke) return;
         app.drag(HeadlessApp::get("cameraQuad"), {0, std::clamp(way, -stroke, stroke)});
         app.run(CAMERA_SECONDS);
+    }
+}
+
+void Player::collectStars() {
+    app.run(STAR_RISING_SECONDS);
+    closePopups();
+    for (const DisplayObject* star : HeadlessApp::findAll("reward star")) {
+        if (const std::optional<Point> point = HeadlessApp::reach(*star)) HeadlessApp::tapAt(*point);
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "driver/app_test.h"
+#include "driver/player/player.h"
+#include "model/navigator.h"
+#include "model/shared_object_model.h"
+
+namespace quorvel {
+
+/// A returning player with the first locomotive in the first yard, where a perfect stop pays 400 coins.
+class StageTest : public AppTest {
+protected:
+    using Saved = SharedObjectModel;
+
+    /// With fresh progress, as if the level before had left these cars.
+    void open(AppState stage, std::vector<CarriageKind> cars = {}, bool hasSeenHints = true) {
+        app.kill();
+        app.storage = {};
+        app.arrangeReturningPlayer(hasSeenHints);
+        app.start();
+        app.sounds.forgetPlayed();
+        model().currentCarriages = std::move(cars);
+        game().setState(stage);
+        player.level();
+    }
+
+    static const LocomotiveRecord& locomotive() { return Saved::get_current_yard().locomotives.front(); }
+    bool showsLever() { return player.level().controls.panel.isOnShow(); }
+    int cars() { return player.train().container.loadCount(); }
+
+    Player player{app};
+};
+
+}  // namespace quorvel
