@@ -48,6 +48,7 @@ void RailYard::init() {
     controls.hide();
     makeGroundDraggable();
     guests.terminal().sharePlaceWith(mainLine.terminal());
+    title.titleBar.onTap([this] { maps.showStateMap(); });
     updateRailyard();
     fleet.layoutTrainsInRailYard();
     buildings.showRewards();
@@ -124,8 +125,6 @@ void RailYard::yardFullyDeveloped() {
     cash.perfect();
     Saved::update_yard_advanced_percentage(currentYard().name, FULLY_DEVELOPED);
 }
-
-void RailYard::setSwitchingDestination(const std::string& /*locomotiveId*/) {}
 
 void RailYard::onJunctionOpened() {
     platform().gameServices.unlock(Achievement::junction);

@@ -9,6 +9,7 @@
 #include "yard/hud/side_buttons.h"
 #include "yard/hud/yard_hud.h"
 #include "yard/hud/yard_title.h"
+#include "yard/maps/yard_maps.h"
 #include "yard/popup_queue.h"
 #include "yard/scenery/outskirts.h"
 #include "yard/scenery/scenery.h"
@@ -30,6 +31,7 @@ public:
     Fleet fleet{*this};
     LocomotiveDetails details{*this};
     UseTrainMode useTrainMode{*this};
+    YardMaps maps{*this};
     // In the order in which they are drawn.
     Scenery scenery{world};
     Outskirts outskirts{world};
@@ -46,8 +48,6 @@ public:
     /// Rebuilds the scenery from the saved yard, and the scores with it.
     void updateRailyard();
 
-    /// The destination map for a locomotive that is to be sent to work.
-    void setSwitchingDestination(const std::string& locomotiveId);
     /// The ninth track has been bought.
     void onJunctionOpened();
 

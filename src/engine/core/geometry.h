@@ -18,6 +18,10 @@ struct Point {
     double length() const { return std::hypot(x, y); }
 };
 
+inline Point rounded(Point point) {
+    return {std::round(point.x), std::round(point.y)};
+}
+
 struct Size {
     double width = 0;
     double height = 0;

@@ -18,6 +18,7 @@ public:
     void touchEnded(int id, Point point) { dispatch(id, TouchPhase::ended, point); }
     /// Forgets the touches under way without ending them, so that none becomes a tap.
     void cancelTouches() { _fingers.clear(); }
+    bool isDown(int id) const { return std::ranges::find(_fingers, id, &Finger::id) != _fingers.end(); }
 
     /// Positive notches turn away from the player.
     void turnWheel(Point point, double notches);

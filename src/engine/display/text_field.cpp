@@ -14,10 +14,6 @@ double offsetFor(Align align, double room) {
     return align == Align::center ? room / 2 : room;
 }
 
-Point rounded(Point point) {
-    return {std::round(point.x), std::round(point.y)};
-}
-
 }  // namespace
 
 TextField::TextField(std::string_view text, const TextStyle& style, Size box)
@@ -98,7 +94,8 @@ void TextField::drawLetters(DrawList& list, const DrawState& state, bool outline
             letterState.transform.ty = pen.y;
             const Rect place =
                 Rect::at(shape.offset * texel, {shape.source.width * texel, shape.source.height * texel});
-            list.addQuad(letterState, _font.page(), shape.source, place, outlines ? BLACK : _style.color);
+            list.addQuad(letterState, _font.page(), shape.source, place,
+                         outlines ? _style.outlineColor : _style.color);
         }
         baseline.y += _font.lineHeight() * _size;
     }

@@ -18,10 +18,11 @@ struct TextStyle {
     Color color = WHITE;
     Align horizontal = Align::center;
     Align vertical = Align::center;
-    /// A soft black edge that keeps the text readable on any ground.
+    /// A soft edge that keeps the text readable on any ground.
     bool outline = false;
     /// Lowers the size until the text fits the field's box.
     bool shrinkToFit = false;
+    Color outlineColor = BLACK;
 };
 
 /// Text in a bitmap font. It takes no touches unless it is made touchable.

@@ -93,7 +93,7 @@ void LocomotiveDetails::showParked(const ATrain& train) {
     sendButton.onTap([this, id] {
         if (!requireFreeEngineer(_yard.popups)) return;
         playClick();
-        _yard.setSwitchingDestination(id);
+        _yard.maps.showDestinationMap(id);
     });
     hornButton.onTap([this, id] { layoutHorns(_yard, id); });
     sellButton.onClick([this, id] { offerSale(id); });

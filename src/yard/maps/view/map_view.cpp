@@ -1,0 +1,131 @@
+#include "yard/maps/view/map_view.h"
+
+#include "engine/display/quad.h"
+#include "engine/runtime.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double ZOOM_PER_NOTCH = 0.5;
+// In points.
+constexpr double TAP_REACH = 32;
+constexpr double CREDITS_SIZE = 9;
+constexpr double CREDITS_PADDING = 3;
+constexpr double CREDITS_PLATE_OPACITY = 0.6;
+constexpr std::string_view CREDITS = "US Census Bureau, Natural Earth, NASA. Towns © GeoNames, CC BY 4.0";
+
+}  // namespace
+
+MapView::MapView(Options options)
+    : Sprite("map-view"),
+      _options(std::move(options)),
+      _box(Rect::at({}, _options.area.size())),
+      _camera(_box.size(), scaleValue(1), _options.pose, _options.style.maxZoom),
+      _gestures(_camera, [this](Point point) { tapAt(point); }),
+      _land(add<Sprite>()),
+      _markerLayer(add<Sprite>()),
+      _credits(add<Sprite>()) {
+    setPosition(_options.area.topLeft());
+    _land.add<Quad>(_box.size(), _options.style.blank);
+    addCredits();
+    onTouch([this](const Touch& touch) { _gestures.hear(touch, globalToLocal(touch.position)); });
+    onEnterFrame([this] { tick(); });
+    load();
+}
+
+MapMarker& MapView::addMarker(MarkerOptions marker) {
+    auto& added = _markerLayer.add<MapMarker>(std::move(marker), _options.style);
+    // Nearer markers stand in front of those behind them, and pictures lie under every pin.
+    const auto depth = [](const MapMarker* any) {
+        return std::pair(any->options.icon.isPin, any->options.position.y);
+    };
+    const auto place = _markers.insert(std::ranges::upper_bound(_markers, depth(&added), {}, depth), &added);
+    _markerLayer.addChildAt(added, static_cast<std::size_t>(place - _markers.begin()));
+    arrange();
+    return added;
+}
+
+void MapView::openInfoWindow(const MapMarker& marker) {
+    _infoWindow.dispose();
+    _infoWindow = add<InfoWindow>(marker);
+    arrange();
+}
+
+const MapMarker* MapView::findMarker(std::string_view markerName) const {
+    const auto found = std::ranges::find(_markers, markerName, &MapMarker::name);
+    return found == _markers.end() ? nullptr : *found;
+}
+
+void MapView::draw(DrawList& list, const DrawState& state) const {
+    DrawState clipped = state;
+    clipped.clip = state.transform.apply(_box).intersection(list.visibleArea(state));
+    Sprite::draw(list, clipped);
+}
+
+bool MapView::onWheel(Point position, double notches) {
+    _camera.glideZoomBy(notches * ZOOM_PER_NOTCH, globalToLocal(position));
+    return true;
+}
+
+void MapView::load() {
+    Runtime::getInstance().workers().run(*this, [this, folder = _options.folder, style = _options.style] {
+        return [this, painter = MapPainter::load(folder, style)] {
+            painter ? showLand(painter) : _options.onFailed();
+        };
+    });
+}
+
+void MapView::showLand(const std::shared_ptr<const MapPainter>& painter) {
+    _camera.confineTo(painter->geography().extent);
+    _tiles = _land.add<TileLayer>(painter);
+    _placeNames = _land.add<PlaceNames>(painter, _options.style);
+    arrange();
+}
+
+void MapView::addCredits() {
+    auto& text = _credits.add<TextField>(CREDITS, mapText(CREDITS_SIZE, _options.style.townName));
+    const Rect box = text.bounds().grown(scaleValue(CREDITS_PADDING));
+    auto& plate = _credits.add<Quad>(box.size(), _options.style.halo, CREDITS_PLATE_OPACITY);
+    plate.setPosition(box.topLeft());
+    _credits.sendToBack(plate);
+    _credits.alignRight(_box.right());
+    _credits.alignBottom(_box.bottom());
+}
+
+void MapView::tick() {
+    _gestures.tick();
+    _camera.tick();
+    if (_tiles) _tiles->update(viewport(), _camera.destination());
+    if (_arrangedFor != viewport()) arrange();
+}
+
+void MapView::arrange() {
+    _arrangedFor = viewport();
+    LabelRoom room(_box);
+    room.reserve(_credits.bounds());
+    for (MapMarker* marker : _markers) {
+        marker->setPosition(rounded(_arrangedFor->fromWorld().apply(marker->options.position)));
+        room.reserve(marker->iconBounds());
+    }
+    if (_infoWindow) _infoWindow->follow(_box);
+    if (_infoWindow && _infoWindow->visible) room.reserve(_infoWindow->bounds());
+    for (MapMarker* marker : _markers) marker->showCaptionIfRoom(room);
+    if (_placeNames) _placeNames->arrange(*_arrangedFor, room);
+}
+
+void MapView::tapAt(Point point) {
+    const auto distance = [point](const MapMarker* marker) {
+        const double length = (marker->target() - point).length();
+        const bool isInReach = length <= scaleValue(TAP_REACH) || marker->iconBounds().contains(point);
+        return isInReach ? length : INFINITY;
+    };
+    const auto nearest = std::ranges::min_element(_markers, {}, distance);
+    if (nearest == _markers.end() || std::isinf(distance(*nearest))) {
+        _infoWindow.dispose();
+        return arrange();
+    }
+    openInfoWindow(**nearest);
+    _options.onMarkerTouched(**nearest);
+}
+
+}  // namespace quorvel
