@@ -23,6 +23,13 @@ constexpr std::initializer_list<Command> COMMANDS{
              ->check(CLI::IsMember({"switcher", "road"}));
      },
      playChains},
+    {"monkey", "Causes random touches and device events, checking the invariants",
+     [](CLI::App& command, AutoplayOptions& options) {
+         command.add_option("--events", options.events, "How many")
+             ->check(CLI::PositiveNumber)
+             ->capture_default_str();
+     },
+     releaseMonkey},
 };
 
 int run(int argc, const char* const* argv) {
