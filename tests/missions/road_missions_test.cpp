@@ -1,27 +1,27 @@
-#include "driver/app_test.h"
 #include "driver/player/routines.h"
 #include "missions/pattern/mission_stage.h"
+#include "missions/stage_fixture.h"
 
 namespace quorvel {
 namespace {
 
-using Saved = SharedObjectModel;
-
 constexpr double CUT_LENGTH = 992;
 
-class RoadMission : public AppTest {
+class RoadMission : public StageTest {
 protected:
-    RoadMission() { app.arrangeReturningPlayer(); }
-
     /// Starts the game anew in a stage, with a locomotive of this model.
     void enter(AppState stage, std::string_view locomotiveModel = LOCO_F59PHI) {
         app.kill();
+        app.storage = {};
+        app.arrangeReturningPlayer();
         app.arrange([&] {
             const LocomotiveRecord locomotive = LocomotiveRecord::bought(locomotiveModel);
             Saved::add_locomotive(locomotive, Saved::get_current_yard().name);
             Saved::set_current_locomotive_id(locomotive.id);
         });
-        app.startAt(stage);
+        app.start();
+        model().cache_additional = stage == APP_STATE_LEVEL_ONY_3;
+        game().setState(stage);
         player.level();
     }
 
@@ -59,9 +59,35 @@ protected:
         app.tap("turn-on");
         player.startEngine();
     }
-
-    Player player{app};
 };
+
+TEST_F(RoadMission, EachJourneyHasItsLengthDestinationAndTrain) {
+    struct Case {
+        AppState stage;
+        int seconds;
+        /// Empty for the way home.
+        std::string_view destination;
+        int cars;
+        bool isDoubleHeaded = false;
+    };
+    for (const Case& leg :
+         {Case{APP_STATE_LEVEL_RS_2, 100, "New Jersey, Newark Penn Station", 5},
+          Case{APP_STATE_LEVEL_RS_3, 150, "", 0}, Case{APP_STATE_LEVEL_TCE_1, 50, "", 0},
+          Case{APP_STATE_LEVEL_ONY_2, 200, "New York", 18, true},
+          Case{APP_STATE_LEVEL_ONY_3, 200, "", 0, true}, Case{APP_STATE_LEVEL_MI_1, 40, "", 0},
+          Case{APP_STATE_LEVEL_BS_1, 150, "Georgia, Port of Atlanta", 30},
+          Case{APP_STATE_LEVEL_BS_2, 150, "", 0}}) {
+        SCOPED_TRACE(toText(leg.stage));
+        enter(leg.stage);
+        player.playStage();
+
+        EXPECT_EQ(model().tripTime, leg.seconds);
+        EXPECT_EQ(model().tripDestinationName,
+                  leg.destination.empty() ? Saved::get_current_yard().state : leg.destination);
+        EXPECT_EQ(cars(), leg.cars);
+        EXPECT_EQ(player.train().additional() != nullptr, leg.isDoubleHeaded);
+    }
+}
 
 TEST_F(RoadMission, TheDepartureIsTheNextWholeMinuteButOne) {
     struct Case {
@@ -166,10 +192,10 @@ TEST_F(RoadMission, TheInspectionPaysEachOfItsFiveChecksOnce) {
     for (const std::string_view check : {"REFUEL", "OIL CHECK", "LIGHTS", "WINDOWS", "WHEELS"}) {
         EXPECT_EQ(gainOfTaps(9), 0);
         EXPECT_TRUE(app.shows(check)) << check;
-        EXPECT_FALSE(app.shows("lever"));
+        EXPECT_FALSE(showsLever());
         EXPECT_GT(gainOfTaps(1), 0);
     }
-    EXPECT_TRUE(app.shows("lever"));
+    EXPECT_TRUE(showsLever());
     EXPECT_EQ(gainOfTaps(10), 0);
 }
 
@@ -217,9 +243,7 @@ TEST_F(RoadMission, ATrainThatGlidesOutOfSightStillChangesTracks) {
 
 TEST_F(RoadMission, TheCarToUnloadInNewYorkIsInSightBehindTheLongestPair) {
     app.screen = {2400, 1080};
-    enter(APP_STATE_LEVEL_ONY_2, LOCO_GTEL_BIG_BLOWS);
-    model().cache_additional = true;
-    game().setState(APP_STATE_LEVEL_ONY_3);
+    enter(APP_STATE_LEVEL_ONY_3, LOCO_GTEL_BIG_BLOWS);
     player.stopPastLine(55, {.reference = Reference::secondUnit});
 
     ASSERT_TRUE(app.shows("Tap to unload the cargo"));
