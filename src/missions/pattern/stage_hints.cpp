@@ -11,12 +11,15 @@ constexpr double DRAG_SECONDS = 1.5;
 constexpr double FIGURE_WIDTH = 200;
 constexpr double FIGURE_ABOVE_LINE = 20;
 constexpr double ARROW_INDENT = 10;
+/// From the screen's right edge.
+constexpr double CAPTION_MARGIN = 10;
 
 /// Captions the pointer and bobs it. The whole hint goes when the bobbing ends.
 void point(Sprite& hint, DisplayObject& pointer, std::string_view caption, const Bobbing& bobbing) {
     hint.touchable = false;
     auto& text = hint.add<TextField>(caption, outlinedText(18));
     text.alignCenterX(pointer.bounds().center().x);
+    text.x = std::min(text.x, screenWidth() - text.width() - scaleValue(CAPTION_MARGIN));
     text.y = pointer.bounds().bottom() + scaleValue(bobbing.captionGap);
 
     Tween& tween = MAIN_JUGGLER().tween(pointer, bobbing.seconds).moveBy({0, -scaleValue(bobbing.rise)});

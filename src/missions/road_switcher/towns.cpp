@@ -62,7 +62,7 @@ constexpr auto WORKS = std::to_array<Block>({
 constexpr auto DEPOT = std::to_array<Block>({
     {"tree-3", 100, {-20, -90}, 7, {90, -52}},
     {"railyard-advanced-3", 250, {730, -295}},
-    {"railyard-advanced-2", 460, {330, -96}},
+    {"railyard-advanced-2", 460, {330, -114}},
     {"railyard-advanced-1", 400, {110, 45}},
     {"regional-tower", 140, {-5, 135}},
 });
