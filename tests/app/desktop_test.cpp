@@ -1,5 +1,7 @@
 #include "driver/app_test.h"
 #include "engine/assets/resource_directory.h"
+#include "level/level.h"
+#include "model/saved/progress_decoder.h"
 #include "platform/desktop/progress_database.h"
 #include "platform/desktop/window.h"
 #include "support/private_desktop.h"
@@ -34,26 +36,47 @@ protected:
         return eventually([&] { return saved(key) == value; });
     }
 
+    Progress progress() const {
+        return decodeProgress(ProgressDatabase::read(data / "GAME.sqlite").rows).progress;
+    }
+
     static void onWindow(const Words& actions) {
         Words words{"xdotool", "search", "--onlyvisible", "--name", "^Quorvel$"};
         words.insert(words.end(), actions.begin(), actions.end());
         outputOf(words);
     }
-    void clickAt(Point onScreen) const {
+    /// Moves the pointer to a place of the game's screen, and does something with the left button there.
+    void useMouse(Point onScreen, const char* action) const {
         const Point point = letterbox.apply(onScreen);
         onWindow({"mousemove", "--window", "%1", fmt::format("{:.0f}", point.x),
-                  fmt::format("{:.0f}", point.y), "click", "1"});
+                  fmt::format("{:.0f}", point.y), action, "1"});
     }
-    void click(std::string_view text) {
-        const Point point = app.pointOn(app.waitFor(text));
-        clickAt(point);
+    void clickAt(Point point) {
+        useMouse(point, "click");
         app.tapAt(point);
+    }
+    void click(std::string_view text) { clickAt(app.pointOn(app.waitFor(text))); }
+    /// For what takes the real game an unknown time to offer: clicks until the value is saved.
+    bool clickUntil(Point point, const std::string& key, const std::string& value) {
+        app.tapAt(point);
+        return eventually([&] { return useMouse(point, "click"), saved(key) == value; });
+    }
+    void openThrottle() {
+        const ThrottlePanel& panel = app.get<ALevel>().controls.panel;
+        const Point grip = app.pointOn(app.waitFor("lever"));
+        useMouse(grip, "mousedown");
+        useMouse({grip.x, panel.fingerYFor(100)}, "mouseup");
+        app.drag(grip, {grip.x, panel.fingerYFor(100)});
     }
     void pressEscape() {
         outputOf({"xdotool", "key", "Escape"});
         app.pressBack();
     }
 
+    void expectCleanExit() {
+        EXPECT_EQ(program->wait(), EXIT_SUCCESS);
+        EXPECT_EQ(program->errors(), "");
+    }
     static void expectRefusal(const Words& words, const std::string& reason) {
         ChildProcess refused(words);
         EXPECT_EQ(refused.wait(), EXIT_FAILURE) << reason;
@@ -67,7 +90,7 @@ protected:
     std::optional<ChildProcess> program;
 };
 
-TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstLocomotiveAndQuitsNextTime) {
+TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstMissionQuitsAndFindsTheProgress) {
     startGame();
     click("PROCEED");
     ASSERT_TRUE(becomes("IS_GOOGLE_MAPS_PRIVACY_POLICY_PROCEED", "true"));
@@ -78,20 +101,44 @@ TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstLocomotiveAndQuitsNextTime) {
     pressEscape();
     click("Play");
     // The button comes only once the picture above it has arrived.
-    const Point claim = app.pointOn(app.waitFor("Claim"));
-    ASSERT_TRUE(eventually([&] { return clickAt(claim), saved("COINS") == "1000"; }));
+    ASSERT_TRUE(clickUntil(app.pointOn(app.waitFor("Claim")), "COINS", "1000"));
     ASSERT_TRUE(becomes("IS_LOCOMOTIVE_SELECTED", "true"));
-    program.reset();
+    app.run(5);
+    ASSERT_TRUE(clickUntil(app.pointOn(app.get("Next")), "FIRST_HTP", "true"));
+
+    pressEscape();
+    click("Turn off Cold Start");
+    pressEscape();
+    // The locomotive's nose is clear of the pin that the signal beside it may put up.
+    const Rect locomotive = app.get<ATrain>().view.screenBounds();
+    clickAt({locomotive.center().x, locomotive.bottom() - locomotive.height / 4});
+    ASSERT_TRUE(becomes("SECOND_HTP", "true"));
+    click("Use");
+    click("turn-off");
+    ASSERT_TRUE(becomes("FOURTH_HTP", "true"));
+    openThrottle();
+    // The first mission explains its red line.
+    ASSERT_TRUE(becomes("IS_HTP_REDLINE_SHOWED", "true"));
+    app.runUntil([&] { return app.state() == APP_STATE_LEVEL_SP_1; });
+    pressEscape();
+    click("Quit game");
+    expectCleanExit();
 
     letterbox = {};
     startGame();
-    click("Ranking");
+    for (const char* button : {"Play", "+ Tracks 1lvl", "YES"}) click(button);
+    ASSERT_TRUE(becomes("COINS", "0"));
+    pressEscape();
+    for (const char* button : {"Back to menu", "Ranking"}) click(button);
     pressEscape();
     pressEscape();
     click("YES");
-    EXPECT_EQ(program->wait(), EXIT_SUCCESS);
-    EXPECT_EQ(program->errors(), "");
-    EXPECT_EQ(saved("COINS"), "1000");
+    expectCleanExit();
+
+    const YardRecord yard = progress().yards.front();
+    EXPECT_EQ(yard.tracks, 2);
+    ASSERT_EQ(yard.locomotives.size(), 1);
+    EXPECT_EQ(yard.locomotives.front().fuel, 2);
 }
 
 TEST_F(Desktop, ClosingTheGameLeavesItsNotificationsWithTheNotifier) {

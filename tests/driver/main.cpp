@@ -30,6 +30,14 @@ constexpr std::initializer_list<Command> COMMANDS{
              ->capture_default_str();
      },
      releaseMonkey},
+    {"career", "Plays from a new installation to a fully developed second yard",
+     [](CLI::App&, AutoplayOptions&) {}, playCareer},
+    {"gallery", "Writes a PNG of every screen, popup, map and stage",
+     [](CLI::App& command, AutoplayOptions& options) {
+         command.add_option("DIR", options.folder, "Where the pictures go")->required();
+         command.add_option("--only", options.only, "Only the scenes whose names begin with this");
+     },
+     writeGallery},
 };
 
 int run(int argc, const char* const* argv) {

@@ -6,8 +6,7 @@ namespace {
 class YardBuildings : public YardTest {
 protected:
     void upgrade(const BuildingKind& kind) {
-        bringIntoView(app.get(kind.buttonName));
-        app.tap(kind.buttonName);
+        player.openUpgradeCards(kind);
         app.tap("Upgrade");
         tapAndExpectOneCommit("YES");
     }
@@ -72,7 +71,7 @@ TEST_F(YardBuildings, TheMainBuildingsRewardsComeRoundAgainOnceAllAreCollected) 
     app.startAt(APP_STATE_RAILYARD);
     app.run(6);
     EXPECT_EQ(mainBuilding().nextRewardTime, 0);
-    EXPECT_EQ(collectRewards(), 2);
+    EXPECT_EQ(player.collectRewards(), 2);
     EXPECT_EQ(Saved::get_stars(), 3);
     EXPECT_EQ(Saved::get_coins(), 1000);
     app.waitFor("Waiting for reward", 2);
@@ -80,7 +79,7 @@ TEST_F(YardBuildings, TheMainBuildingsRewardsComeRoundAgainOnceAllAreCollected) 
     app.clock.advanceMs(MS_PER_DAY);
     app.run(7);
     EXPECT_FALSE(app.shows("countdown"));
-    collectRewards();
+    player.collectRewards();
     EXPECT_EQ(Saved::get_stars(), 4);
     EXPECT_EQ(Saved::get_coins(), 1150);
 }
@@ -93,7 +92,7 @@ TEST_F(YardBuildings, ACompletedUpgradeReplacesTheRewardThatStillLay) {
     upgrade(MAIN_BUILDING);
     app.clock.advanceMs(MS_PER_DAY);
     app.run(7);
-    EXPECT_EQ(collectRewards(), 8 + 1);
+    EXPECT_EQ(player.collectRewards(), 8 + 1);
     EXPECT_EQ(Saved::get_coins(), 5000);
 }
 
@@ -102,7 +101,7 @@ TEST_F(YardBuildings, AMissionsStarLeavesTheBuildingsOwnAlone) {
     model().isStarToCollect = true;
     game().setState(APP_STATE_RAILYARD);
     app.run(6);
-    EXPECT_EQ(collectRewards(), 1);
+    EXPECT_EQ(player.collectRewards(), 1);
     EXPECT_EQ(mainBuilding().nextRewardTime, 0);
     EXPECT_FALSE(model().isStarToCollect);
 }

@@ -46,7 +46,6 @@ TEST_F(FleetTest, EachFamilyLeavesForTheChainAfterItsLast) {
          {std::pair{LOCO_EMD_BL2, APP_STATE_LEVEL_DS_1}, std::pair{LOCO_F59PHI, APP_STATE_LEVEL_BS_1},
           std::pair{LOCO_BIG_BOY, APP_STATE_RAILYARD}}) {
         open({.tracks = 5, .locomotives = {model}}, lastOfEachRing);
-        bringIntoView(trainOf(1).view);
         openDetails(1);
         app.tap("Use");
         driveOut();

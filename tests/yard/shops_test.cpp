@@ -3,14 +3,7 @@
 namespace quorvel {
 namespace {
 
-class Shops : public YardTest {
-protected:
-    void chooseLocomotive(std::string_view portrait) {
-        app.tap("+ Locomotive");
-        while (app.get(portrait).screenBounds().right() > screenWidth()) app.drag({900, 320}, {300, 320});
-        app.tap(portrait);
-    }
-};
+using Shops = YardTest;
 
 TEST_F(Shops, TracksAreBoughtUpToTheJunction) {
     open({.coins = 131000});
@@ -63,7 +56,7 @@ TEST_F(Shops, ALocomotiveNeedsRoomAndCoins) {
     };
     for (const Case& c : cases) {
         open(c.holdings);
-        chooseLocomotive(c.portrait);
+        player.chooseLocomotive(c.portrait);
         EXPECT_TRUE(app.shows(c.answer)) << c.answer;
         EXPECT_EQ(Saved::get_coins(), c.holdings.coins);
     }
@@ -71,7 +64,7 @@ TEST_F(Shops, ALocomotiveNeedsRoomAndCoins) {
 
 TEST_F(Shops, ABoughtLocomotiveArrivesWithAnEmptyTank) {
     open({.coins = 29400, .tracks = 2});
-    chooseLocomotive("icon-emd-sd50");
+    player.chooseLocomotive("icon-emd-sd50");
     EXPECT_FALSE(app.shows("icon-big-boy"));
     app.tap("NO");
     app.tap("icon-emd-sd50");

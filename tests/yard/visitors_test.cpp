@@ -8,18 +8,6 @@ class Visitors : public YardTest {
 protected:
     /// No pin and no request comes by itself.
     static constexpr double QUIET = 0.99;
-
-    static void completeUpgrade(Building building, int toLevel) {
-        Saved::upgrade_building(currentYard().name, building, toLevel - 1);
-        Saved::start_upgrading_building(currentYard().name, building, nowMs());
-    }
-
-    void answer(std::string_view terminal, std::string_view button) {
-        app.waitFor(terminal, 300);
-        app.run(2.1);
-        app.tap(terminal);
-        app.tap(button);
-    }
 };
 
 TEST_F(Visitors, NoGuestComesBeforeTheFirstMission) {
@@ -28,7 +16,7 @@ TEST_F(Visitors, NoGuestComesBeforeTheFirstMission) {
     app.run(39);
     EXPECT_FALSE(app.shows("terminal-control"));
     Saved::set_successful_mission();
-    answer("terminal-control", "Refuse");
+    player.answer("terminal-control", "Refuse");
     app.run(19);
     EXPECT_FALSE(app.shows("terminal-control"));
     app.run(1.5);
@@ -38,20 +26,20 @@ TEST_F(Visitors, NoGuestComesBeforeTheFirstMission) {
 TEST_F(Visitors, AGuestNeedsATrackThenPaysAndLeaves) {
     app.chance.always = QUIET;
     open({.coins = 1000}, [] { completeUpgrade(Building::tower, 1); });
-    answer("terminal-control", "Allow");
+    player.answer("terminal-control", "Allow");
     EXPECT_TRUE(app.shows("Not enough free space"));
     app.tap("GOT IT");
     app.tap("+ Tracks 1lvl");
     app.tap("YES");
 
-    answer("terminal-control", "Allow");
+    player.answer("terminal-control", "Allow");
     EXPECT_TRUE(Saved::is_set(IS_BALDWIN_VO_1000_UNLOCKED));
     app.tap("GOT IT");
     app.run(17.4);
     EXPECT_FALSE(app.shows("guest pin"));
     app.tap(app.waitFor("guest pin", 0.2));
     app.run(4);
-    collectRewards();
+    player.collectRewards();
     EXPECT_EQ(Saved::get_coins(), 4 * 198);
     EXPECT_EQ(app.sounds.timesPlayed("steam train whistle 03"), 1);
 
@@ -69,7 +57,7 @@ TEST_F(Visitors, AGuestTakesTheTrackOfEveryAbsentSwitcher) {
                      sendAway(away, MS_PER_DAY, "Princeton");
                      completeUpgrade(Building::tower, 2);
                  });
-            answer("terminal-control", "Allow");
+            player.answer("terminal-control", "Allow");
             app.waitFor("guest pin", 25);
             const Point apart = app.get("CENTENNIAL DDA40X").position() - trainOf(away).position();
             EXPECT_NEAR(apart.y, -0.573 * apart.x, 3) << away << " of " << switchers;
@@ -86,7 +74,7 @@ TEST_F(Visitors, BothTerminalsShareTheCorner) {
     app.run(3.1);
     EXPECT_EQ(app.get("class-1-terminal").x, 0);
     EXPECT_EQ(app.get("terminal-control").x, 180);
-    answer("class-1-terminal", "Refuse");
+    player.answer("class-1-terminal", "Refuse");
     app.run(1.1);
     EXPECT_EQ(app.get("terminal-control").x, 0);
     EXPECT_FALSE(app.shows("class-1-terminal"));
@@ -95,7 +83,7 @@ TEST_F(Visitors, BothTerminalsShareTheCorner) {
 TEST_F(Visitors, APassWaitsForTheCrossingSurvivesARebuildAndPaysOnce) {
     app.chance.always = QUIET;
     open({.tracks = 9}, [] { completeUpgrade(Building::northTower, 2); });
-    bringIntoView(app.get("short-line-tower"));
+    player.bringIntoView(app.get("short-line-tower"));
     app.runUntil([&] { return app.findAll("up").front()->x < 1000; });
     app.tap("class-1-terminal");
     app.tap("Allow");
@@ -112,7 +100,7 @@ TEST_F(Visitors, APassWaitsForTheCrossingSurvivesARebuildAndPaysOnce) {
 
     app.run(7);
     EXPECT_TRUE(app.shows("barrier-top-open"));
-    EXPECT_EQ(collectRewards(), 9 + 1);
+    EXPECT_EQ(player.collectRewards(), 9 + 1);
     EXPECT_EQ(Saved::get_coins(), 7 * 198);
 }
 
@@ -121,11 +109,11 @@ TEST_F(Visitors, TheSiblingGameIsAnnouncedOnce) {
         R"({"version": "1.0.0", "kickstarter_osl": true, "kickstarter_osl_url": "https://example.com/osl"})";
     app.chance.always = 0.55;
     open({.tracks = 9});
-    answer("class-1-terminal", "Allow");
+    player.answer("class-1-terminal", "Allow");
     app.tap(app.waitFor("Go to kickstarter", 13));
     EXPECT_THAT(app.browser().opened, testing::ElementsAre("https://example.com/osl"));
     app.tap("Close");
-    answer("class-1-terminal", "Allow");
+    player.answer("class-1-terminal", "Allow");
     app.run(40);
     EXPECT_FALSE(app.shows("Ostrella"));
 }
@@ -148,7 +136,7 @@ TEST_F(Visitors, APinPaysByItsSignal) {
         app.chance.upcoming = c.draws;
         app.tap(c.pin);
         app.run(4);
-        collectRewards();
+        player.collectRewards();
         EXPECT_EQ(Saved::get_coins(), c.coins);
         EXPECT_EQ(Saved::get_stars(), c.stars);
     }
@@ -185,7 +173,7 @@ TEST_F(Visitors, AnHourOfABusyYardDoesNotGrow) {
         for (Pin* pin : app.findAll<Pin>()) {
             if (app.reach(*pin)) app.tap(*pin);
         }
-        collectRewards();
+        player.collectRewards();
         app.run(4);
     }
     EXPECT_GT(Saved::get_stars(), 100);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color CURRENT_COLOR = 0xA9E147;
 constexpr double PICTURE_BOTTOM = 196;
-constexpr double PICTURE_HEIGHT = 150;
+constexpr double PICTURE_HEIGHT = 134;
 
 double durationOf(const BuildingKind::Level& level) {
     return model().config.value_or(Configuration{}).*level.duration;
@@ -59,7 +59,7 @@ private:
         const Rect box = time.bounds().grown(scaleValue(5));
         add<Quad>(box.size(), BLACK, 0.7).setPosition(box.topLeft());
         addChild(time);
-        if (level.price > 0) add<PriceTag>(level.price, 16).setPosition({scaleValue(150), box.center().y});
+        if (level.price > 0) add<PriceTag>(level.price, 16).setPosition({scaleValue(144), box.center().y});
     }
 
     void addRecurringReward(const MainBuildingPay& pay) {

@@ -48,7 +48,7 @@ class TrainIcon : public ShopTile {
 public:
     TrainIcon(const LocomotiveTableRow& row, std::string_view portrait, std::function<void()> onChosen)
         : ShopTile(portrait) {
-        add<Picture>(portrait, 180).centerOn(scaleValue(Point{SIZE.width / 2, 94}));
+        add<Picture>(portrait, 170).centerOn(scaleValue(Point{SIZE.width / 2, 92}));
         addPrice(row.price, 20);
         addLine(row.model, 18, 178);
         addLine(typeText(row.type), 12, 201).setColor(GOLD);

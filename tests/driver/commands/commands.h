@@ -14,6 +14,10 @@ struct AutoplayOptions {
     /// Empty for both.
     std::string family;
     int events = 10000;
+
+    /// Where the gallery goes, and how the names of its scenes have to begin.
+    std::string folder;
+    std::string only;
 };
 
 /// Plays every chain with every model that can play it, and checks its course and its bookkeeping.
@@ -21,5 +25,11 @@ void playChains(const AutoplayOptions& options);
 
 /// Causes random touches and device events, checks the invariants after each, and prints the states reached.
 void releaseMonkey(const AutoplayOptions& options);
+
+/// Plays from a new installation to a fully developed second yard, and checks that it has met everything.
+void playCareer(const AutoplayOptions& options);
+
+/// Writes a PNG of every screen, popup, map and stage. A scene that fails does not hold up the others.
+void writeGallery(const AutoplayOptions& options);
 
 }  // namespace quorvel

@@ -24,11 +24,15 @@ public:
     void playStage();
 
     // In the yard.
+    const ATrain& parkedTrain(const std::string& locomotiveId);
     void closePopups();
     /// Scrolls the yard until the object is well on screen.
     void bringIntoView(const DisplayObject& object);
     /// Taps the stars that wait in the yard, once they have risen.
     void collectStars();
+    /// Scrolls to it, and on until it is out from under the buttons, and taps it unless it has gone
+    /// meanwhile.
+    void tapInYard(const DisplayObject& target);
     /// Takes its waiting earnings, and refuels it if it is empty.
     void service(const std::string& locomotiveId);
     /// Services it, starts it and drives it out.
@@ -47,7 +51,6 @@ public:
     void driveOut();
 
 private:
-    const ATrain& parkedTrain(const std::string& locomotiveId);
     DisplayObject* iconOf(const std::string& locomotiveId, std::string_view icon);
 };
 

@@ -45,12 +45,20 @@ void Player::collectStars() {
     }
 }
 
+void Player::tapInYard(const DisplayObject& target) {
+    const Ref<const DisplayObject> alive = target;
+    bringIntoView(target);
+    for (int tries = 0; tries < MOST_TRIES && alive && !HeadlessApp::reach(target); ++tries) {
+        app.drag(HeadlessApp::get("cameraQuad"), {0, screenHeight() / MOST_DRAGS});
+        app.run(CAMERA_SECONDS);
+    }
+    if (alive) HeadlessApp::tap(target);
+}
+
 void Player::service(const std::string& locomotiveId) {
-    closePopups();
-    bringIntoView(parkedTrain(locomotiveId).view);
     for (const std::string_view name : {"coin", "fuel-icon"}) {
         closePopups();
-        if (const DisplayObject* icon = iconOf(locomotiveId, name)) HeadlessApp::tap(*icon);
+        if (const DisplayObject* icon = iconOf(locomotiveId, name)) tapInYard(*icon);
     }
 }
 
@@ -58,7 +66,7 @@ void Player::depart(const std::string& locomotiveId) {
     // A popup may come between the tap and the locomotive's details.
     for (int tries = 0; tries < MOST_TRIES && !HeadlessApp::shows("Use"); ++tries) {
         service(locomotiveId);
-        HeadlessApp::tap(parkedTrain(locomotiveId).view);
+        tapInYard(parkedTrain(locomotiveId).view);
         app.run(CAMERA_SECONDS);
     }
     HeadlessApp::tap("Use");
