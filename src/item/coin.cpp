@@ -40,6 +40,11 @@ void Coin::collectOnTap(std::function<void(Point)> onCollected) {
     _onCollected = std::move(onCollected);
 }
 
+void Coin::freeze() {
+    PoolObject::freeze();
+    _onCollected = nullptr;
+}
+
 void Coin::onUnfrozen() {
     name = "coin";
     _view.showFrame(0);

@@ -18,6 +18,8 @@ public:
     /// Makes it tappable. A tap freezes it, then calls back.
     void collectOnTap(std::function<void(Point touch)> onCollected);
 
+    void freeze() override;
+
 private:
     void onUnfrozen() override;
 

@@ -24,10 +24,6 @@ public:
         return object;
     }
 
-    void freezeAll() {
-        for (const auto& object : _objects) object->freeze();
-    }
-
 private:
     void turn() { _next = (_next + 1) % _objects.size(); }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/text_field.h"
+#include "model/model_locator.h"
 #include "widgets/asset_model.h"
-#include "widgets/counters.h"
-#include "widgets/layout.h"
 #include "widgets/picture.h"
 
 namespace quorvel {
@@ -36,7 +36,7 @@ DayPanel::DayPanel(int day, int coins, double widthInPixels)
     add<TextField>(std::to_string(coins), TextStyle{.size = scaleValue(20)}, amountBox).y =
         scaleValue(AMOUNT_TOP);
 
-    auto& coin = add<Picture>(STILL_COIN, COIN_WIDTH);
+    auto& coin = add<Picture>("coin/coin-360-spin0013", COIN_WIDTH);
     coin.alignRight(panel.right() - scaleValue(COIN_RIGHT_MARGIN));
     coin.alignCenterY(panel.center().y + scaleValue(COIN_BELOW_MIDDLE));
 }

@@ -1,8 +1,8 @@
 #include "screens/history.h"
 
 #include "engine/controls/scroll_text.h"
+#include "model/model_locator.h"
 #include "screens/screen_parts.h"
-#include "widgets/layout.h"
 #include "widgets/picture.h"
 
 namespace quorvel {

@@ -59,10 +59,10 @@ MainMenu::MainMenu() {
     social.y = thirdRow;
     social.onTap(openPage(platform().settings.addresses.socialPage));
 
-    if (!SharedObjectModel::test_and_set(IS_INTRO_SHOWED)) showIntro(choices);
+    if (!SharedObjectModel::test_and_set(IS_INTRO_SHOWED)) showIntro(choices, social);
 }
 
-void MainMenu::showIntro(Sprite& choices) {
+void MainMenu::showIntro(Sprite& choices, DisplayObject& social) {
     choices.visible = false;
     auto& intro = add<Sprite>("intro");
     const Rect panel = addReadingPanel(intro, "WELCOME", evenSize(18));
@@ -71,11 +71,17 @@ void MainMenu::showIntro(Sprite& choices) {
     const Size box{panel.width - 2 * scaleValue(INTRO_SIDE_MARGIN), panel.height};
     intro.add<TextField>(INTRO, style, box).centerOn(panel.center());
 
+    // The social icon stays usable, so it steps out from behind the panel.
+    const Point socialHome = social.position();
+    social.alignRight(panel.x - scaleValue(ICON_GAP));
+    social.alignBottom(panel.bottom());
+
     auto& gotIt = addCenteredButton(intro, "Got it", 0, Button::SMALL);
     gotIt.alignBottom(panel.bottom() - scaleValue(INTRO_BOTTOM_MARGIN));
-    gotIt.onClick([&intro, &choices] {
+    gotIt.onClick([&intro, &choices, &social, socialHome] {
         intro.dispose();
         choices.visible = true;
+        social.setPosition(socialHome);
     });
 }
 

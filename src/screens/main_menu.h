@@ -10,7 +10,7 @@ public:
     MainMenu();
 
 private:
-    void showIntro(Sprite& choices);
+    void showIntro(Sprite& choices, DisplayObject& social);
 };
 
 }  // namespace quorvel

@@ -23,9 +23,9 @@ APhotoScreen::APhotoScreen(std::string_view waitingText, const std::string& addr
                            screenSize())) {
     const auto decode = [this, fileName = baseName(address)](std::optional<std::string> bytes) {
         if (bytes) _aManager.enqueuePicture(fileName, std::move(*bytes));
-        _aManager.loadQueue({.onProgress = [this](double progress) {
+        _aManager.loadQueue([this](double progress) {
             if (progress == 1) onLoaded();
-        }});
+        });
     };
     platform().backend.download(address, guard(decode));
 }

@@ -7,17 +7,16 @@ namespace quorvel {
 namespace {
 
 constexpr int IDLE_LOOPS = 1000;
-constexpr double UNMUTED_VOLUME = 0.5;
 
 }  // namespace
 
 EngineSounds::EngineSounds(const LocomotiveModel& model)
     : _model(model), _isMute(SharedObjectModel::is_mute()) {}
 
-void EngineSounds::mute(bool on) {
+void EngineSounds::mute(bool on, double engineVolume) {
     _isMute = on;
-    _startup.setVolume(on ? 0 : UNMUTED_VOLUME);
-    _idle.setVolume(on ? 0 : UNMUTED_VOLUME);
+    _startup.setVolume(on ? 0 : engineVolume);
+    _idle.setVolume(on ? 0 : engineVolume);
     _speedUp.setVolume(on ? 0 : 1);
 }
 

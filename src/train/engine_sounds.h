@@ -11,8 +11,8 @@ class EngineSounds {
 public:
     explicit EngineSounds(const LocomotiveModel& model);
 
-    bool isMute() const { return _isMute; }
-    void mute(bool on);
+    /// Unmuting puts the engine at `engineVolume`, whatever it was started at.
+    void mute(bool on, double engineVolume);
 
     void playStartup(bool isWorking);
     /// Starts the idle loop anew.

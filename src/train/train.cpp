@@ -1,6 +1,7 @@
 #include "train/train.h"
 
 #include "model/shared_object_model.h"
+#include "model/tables/prices.h"
 #include "widgets/level_clock.h"
 
 namespace quorvel {
@@ -11,6 +12,8 @@ constexpr double FULL_THROTTLE = 100;
 constexpr double SPEED_UP_STEP = 10;
 constexpr double SPEED_UP_SECONDS = 2;
 constexpr double READY_SMOKE_SECONDS = 1;
+/// What unmuting gives the driven train, whatever its model. Any other goes back to its own volume.
+constexpr double DRIVEN_VOLUME = 0.5;
 /// From the locomotive's rear.
 constexpr Point UNLOADING_PAYMENT{20, -120};
 
@@ -116,11 +119,16 @@ void ATrain::setWorkingState() {
 
 std::string_view ATrain::tolvikSoundName() const {
     const LocomotiveRecord* record = SharedObjectModel::get_locomotive_by_id(id);
-    return record && !record->horn.empty() ? record->horn : locomotive.horn;
+    const HornTableRow* installed = record ? findHorn(record->horn) : nullptr;
+    return installed ? installed->id : locomotive.horn;
 }
 
 void ATrain::showSmoke(double seconds) {
     if (_smokeDark) _smokeDark->emitFor(seconds);
+}
+
+void ATrain::mute(bool on) {
+    _sounds.mute(on, _host ? DRIVEN_VOLUME : locomotive.volume.yard);
 }
 
 void ATrain::afterResume() {

@@ -69,7 +69,7 @@ public:
     /// The installed horn, or else the model's.
     std::string_view tolvikSoundName() const;
     void showSmoke(double seconds = 2);
-    void mute(bool on = true) { _sounds.mute(on); }
+    void mute(bool on = true);
     void stopAllSounds() { _sounds.stopAll(); }
     /// Brings back what going to the background has silenced.
     void afterResume();

@@ -29,7 +29,6 @@ public:
 
     /// Follows each setting over a second. A brake leaves it where it is.
     double throttle() const { return _throttle; }
-    double currentSpeed() const { return _currentSpeed; }
     /// Neither running nor gliding.
     bool isAtRest() const { return trainDirection == TRAIN_DIRECTION_STOP && !_run.isOnClock(); }
 

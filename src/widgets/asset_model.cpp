@@ -16,10 +16,10 @@ Texture loosePicture(const std::filesystem::path& file, Size box) {
     return Texture::fromFile(file, box);
 }
 
-AssetManager::Listener whenComplete(std::function<void()> onLoaded) {
-    return {.onProgress = [onLoaded = std::move(onLoaded)](double progress) {
+AssetManager::OnProgress whenComplete(std::function<void()> onLoaded) {
+    return [onLoaded = std::move(onLoaded)](double progress) {
         if (progress == 1) onLoaded();
-    }};
+    };
 }
 
 }  // namespace

@@ -12,14 +12,11 @@ using testing::ElementsAre;
 class Assets : public EngineTest {
 protected:
     void load() {
-        manager.loadQueue(
-            {.onProgress = [this](double share) { completions += share == 1 ? 1 : 0; },
-             .onError = [this](const AssetError& error) { errors.emplace_back(error.what()); }});
+        manager.loadQueue([this](double share) { completions += share == 1 ? 1 : 0; });
     }
 
     AssetManager manager{2};
     int completions = 0;
-    std::vector<std::string> errors;
 };
 
 TEST_F(Assets, UnknownNamesAreReportedAndHarmless) {
@@ -38,9 +35,8 @@ TEST_F(Assets, UnknownNamesAreReportedAndHarmless) {
 TEST_F(Assets, AMissingFolderIsAnErrorThatNamesIt) {
     manager.enqueueAtlas("nowhere/{0}x");
     load();
-    run(1);
+    EXPECT_THAT([&] { run(1); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("nowhere/2x")));
     EXPECT_EQ(completions, 0);
-    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("nowhere/2x")));
 }
 
 TEST_F(Assets, PurgingAbandonsALoad) {

@@ -136,6 +136,16 @@ TEST_F(Driving, EveryModelStartsSoundsItsHornAndCouplesOnTheRails) {
     EXPECT_EQ(sellPrice(LOCO_BIG_BOY), 110000);
 }
 
+TEST_F(Driving, TheInstalledHornSoundsUnlessTheSaveNamesAnUnknownOne) {
+    begin();
+    for (const auto& [saved, heard] :
+         {std::pair{"Nathan P3", "Nathan P3"}, std::pair{"Kazoo", "steam train whistle 02"}}) {
+        SharedObjectModel::install_locomotive_horn(train().id, saved);
+        app.tap("whistle");
+        EXPECT_EQ(app.sounds.timesPlayed(heard), 1);
+    }
+}
+
 TEST_F(Driving, TenTapsUnloadTheFirstCar) {
     begin();
     model().currentCarriages = {CARRIAGE_CARGO_1, WOOD_CARRIAGE, CARGO};

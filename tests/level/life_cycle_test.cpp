@@ -1,6 +1,7 @@
 #include "item/pools.h"
 #include "level/level_fixture.h"
 #include "level/passing_train.h"
+#include "train/locomotive_models.h"
 #include "widgets/asset_model.h"
 #include "widgets/counters.h"
 #include "widgets/level_clock.h"
@@ -55,6 +56,15 @@ TEST_F(LifeCycle, TheMenuPausesAndSilencesTheLevel) {
     app.pressBack();
     EXPECT_EQ(engineVolume(), 0);
     EXPECT_TRUE(app.shows("mute-off"));
+}
+
+TEST_F(LifeCycle, AGuestIsAsQuietAfterTheMenuAsBefore) {
+    begin();
+    level->world.trainRequestedContainer.add<ATrain>(Burlington).engineIdle();
+    app.pressBack();
+    EXPECT_EQ(engineVolume(), 0);
+    app.pressBack();
+    EXPECT_EQ(engineVolume(), 0.2);
 }
 
 TEST_F(LifeCycle, AFailedLevelStaysFrozenAndChargesOnce) {

@@ -1,8 +1,4 @@
-#include <fstream>
-#include <sstream>
-
 #include "driver/app_test.h"
-#include "engine/assets/resource_directory.h"
 
 namespace quorvel {
 namespace {
@@ -10,15 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Screens : public AppTest {
-protected:
-    // Any picture will do behind the credits.
-    Screens() {
-        std::ostringstream picture;
-        picture << std::ifstream(resourceDirectory() / "splash.jpg", std::ios::binary).rdbuf();
-        app.network.answers["pexels-1.jpg"] = picture.str();
-    }
-};
+using Screens = AppTest;
 
 constexpr const char* SOCIAL_ICON = "FB-fLogo-Blue-broadcast-2";
 
@@ -30,7 +18,11 @@ TEST_F(Screens, ANewPlayerGetsFromTheConsentsToTheFirstLocomotiveAndKeepsIt) {
 
     EXPECT_TRUE(app.showsTextWith("your grandfather"));
     EXPECT_FALSE(app.shows("Play"));
+    app.tap(SOCIAL_ICON);
+    EXPECT_THAT(app.browser().opened, ElementsAre(app.settings.addresses.socialPage));
     app.tap("Got it");
+    EXPECT_NEAR(app.get(SOCIAL_ICON).screenBounds().center().x, app.get("Ranking").screenBounds().center().x,
+                1);
     app.tap("History");
     EXPECT_TRUE(app.showsTextWith("Baltimore and Ohio"));
     app.tap("Back");

@@ -10,7 +10,7 @@ namespace quorvel {
 inline void loadAtlas(AssetManager& assets, std::string_view folder = "textures") {
     bool isLoaded = false;
     assets.enqueueAtlas(resourceDirectory() / folder / "{0}x");
-    assets.loadQueue({.onProgress = [&](double progress) { isLoaded = progress == 1; }});
+    assets.loadQueue([&](double progress) { isLoaded = progress == 1; });
     while (!isLoaded) Runtime::getInstance().tick();
 }
 

@@ -35,34 +35,23 @@ void AssetManager::enqueueSounds(const std::filesystem::path& folder) {
     _queue.emplace_back([this, folder] { readSounds(folder); });
 }
 
-void AssetManager::enqueuePicture(const std::filesystem::path& file) {
-    _queue.emplace_back([this, file] {
-        decode([file] { return Bitmap::load(file); },
-               [this, file](const std::optional<Bitmap>& pixels) {
-                   if (!pixels) throw AssetError(file);
-                   keepPicture(file.stem().string(), *pixels);
-               });
-    });
-}
-
 void AssetManager::enqueuePicture(std::string name, std::string bytes) {
     _queue.emplace_back([this, name = std::move(name), bytes = std::move(bytes)] {
         decode([bytes] { return Bitmap::decode(bytes); },
                [this, name](const std::optional<Bitmap>& pixels) {
-                   if (pixels) keepPicture(name, *pixels);
+                   if (pixels) _textures[name] = Texture::fromBitmap(*pixels);
                });
     });
 }
 
-void AssetManager::loadQueue(Listener listener) {
-    _listener = std::move(listener);
+void AssetManager::loadQueue(OnProgress onProgress) {
+    _onProgress = std::move(onProgress);
     _steps = 1;
     _stepsDone = 0;
     Runtime::getInstance().workers().run(_load, [this] {
         return [this] {
-            attempt([this] {
-                for (const auto& start : std::exchange(_queue, {})) start();
-            });
+            for (const auto& start : std::exchange(_queue, {})) start();
+            finishStep();
         };
     });
 }
@@ -138,26 +127,17 @@ void AssetManager::readSounds(const std::filesystem::path& folder) {
 void AssetManager::decode(Decoder decoder, std::function<void(const std::optional<Bitmap>&)> keep) {
     ++_steps;
     Runtime::getInstance().workers().run(_load, [this, decoder = std::move(decoder), keep = std::move(keep)] {
-        return [this, keep, pixels = decoder()] { attempt([&] { keep(pixels); }); };
+        return [this, keep, pixels = decoder()] {
+            keep(pixels);
+            finishStep();
+        };
     });
 }
 
-void AssetManager::keepPicture(const std::string& name, const Bitmap& pixels) {
-    _textures[name] = Texture::fromBitmap(pixels);
-}
-
-// The listener may purge or destroy this manager, so it is called last, and from a copy.
-void AssetManager::attempt(const std::function<void()>& step) {
-    const Listener listener = _listener;
-    try {
-        step();
-    } catch (const AssetError& error) {
-        _load.cancelAll();
-        if (!listener.onError) throw;
-        listener.onError(error);
-        return;
-    }
-    listener.onProgress(static_cast<double>(++_stepsDone) / _steps);
+// The callback may purge or destroy this manager, so it is called last, and from a copy.
+void AssetManager::finishStep() {
+    const OnProgress onProgress = _onProgress;
+    onProgress(static_cast<double>(++_stepsDone) / _steps);
 }
 
 }  // namespace quorvel

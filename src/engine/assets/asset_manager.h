@@ -17,12 +17,7 @@ namespace quorvel {
 /// reported to the runtime and gives a blank picture or silence.
 class AssetManager {
 public:
-    struct Listener {
-        /// Reaches 1 exactly once, when everything is there, and never inside `loadQueue`.
-        std::function<void(double)> onProgress;
-        /// Called instead, once. Without it the error is thrown out of the tick.
-        std::function<void(const AssetError&)> onError;
-    };
+    using OnProgress = std::function<void(double share)>;
 
     explicit AssetManager(int scaleFactor = 1) : _scaleFactor(scaleFactor) {}
 
@@ -31,13 +26,12 @@ public:
     /// "{0}" in the folder's name stands for the scale factor.
     void enqueueAtlas(const std::filesystem::path& folder);
     void enqueueSounds(const std::filesystem::path& folder);
-    /// A PNG or JPEG, named after its file's base name.
-    void enqueuePicture(const std::filesystem::path& file);
     /// A downloaded PNG or JPEG. Bytes that are no picture give no texture, and no error.
     void enqueuePicture(std::string name, std::string bytes);
 
-    /// Decodes what was enqueued off the game thread.
-    void loadQueue(Listener listener);
+    /// Decodes what was enqueued off the game thread. The progress reaches 1 exactly once, when everything is
+    /// there, and never inside this call. A missing or damaged file throws AssetError out of the tick.
+    void loadQueue(OnProgress onProgress);
 
     /// Lets go of everything and abandons a load under way.
     void purge();
@@ -56,14 +50,13 @@ private:
     void readAtlas(const std::filesystem::path& folder);
     void readSounds(const std::filesystem::path& folder);
     void decode(Decoder decoder, std::function<void(const std::optional<Bitmap>&)> keep);
-    void keepPicture(const std::string& name, const Bitmap& pixels);
-    void attempt(const std::function<void()>& step);
+    void finishStep();
 
     int _scaleFactor;
     std::map<std::string, Texture, std::less<>> _textures;
     std::map<std::string, std::filesystem::path, std::less<>> _sounds;
     std::vector<std::function<void()>> _queue;
-    Listener _listener;
+    OnProgress _onProgress;
     Scope _load;
     int _steps = 0;
     int _stepsDone = 0;

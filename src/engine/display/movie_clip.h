@@ -12,7 +12,6 @@ public:
     MovieClip(std::vector<Texture> frames, double framesPerSecond);
 
     std::size_t currentFrame() const;
-    std::size_t numFrames() const { return _frames.size(); }
     void showFrame(std::size_t frame);
 
     void advanceTime(double seconds) override;

@@ -13,7 +13,6 @@ constexpr double FADE_IN = 0.12;
 ParticleSystem::ParticleSystem(const ParticlePreset& preset, Texture texture)
     : _preset(preset), _texture(std::move(texture)) {
     touchable = false;
-    blendMode = preset.blendMode;
 }
 
 void ParticleSystem::start(double seconds) {

@@ -27,7 +27,6 @@ struct ParticlePreset {
     /// Radians a second.
     Range spin;
     double peakAlpha = 1;
-    BlendMode blendMode = BlendMode::normal;
 };
 
 /// Emits particles from its own origin while it is on a clock. It has no bounds and takes no touches.
@@ -41,7 +40,6 @@ public:
     void stopAndClear();
 
     bool isEmitting() const { return _emitSeconds > 0; }
-    std::size_t numParticles() const { return _particles.size(); }
 
     void advanceTime(double seconds) override;
     Rect boundsUnder(const Transform& toSpace) const override { return toSpace.apply(Rect{}); }

@@ -40,7 +40,6 @@ public:
         fmt::format_to(std::back_inserter(buffer), pattern, std::forward<Args>(args)...);
         setText({buffer.data(), buffer.size()});
     }
-    const TextStyle& style() const { return _style; }
     void setColor(Color color) { _style.color = color; }
     void setFontSize(double size);
 

@@ -56,15 +56,6 @@ void DrawList::addQuad(const DrawState& state, TexturePage& page, const Rect& so
     addCorners(state, key, place, uv.intersection({0, 0, 1, 1}), toRgba(tint, state.alpha));
 }
 
-void DrawList::addTriangles(const DrawState& state, std::span<const Vertex> vertices,
-                            std::span<const int> indices) {
-    if (indices.empty()) return;
-    Batch& batch = batchFor({.blendMode = state.blendMode, .clip = state.clip}, visibleArea(state));
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-    for (const int index : indices) batch.indices.push_back(first + index);
-}
-
 Rect DrawList::visibleArea(const DrawState& state) const {
     const Rect screen = Rect::at({}, _screen);
     return state.clip ? screen.intersection(*state.clip) : screen;

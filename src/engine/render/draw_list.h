@@ -59,8 +59,6 @@ public:
     void addQuad(const DrawState& state, const Rect& place, Color color);
     void addQuad(const DrawState& state, TexturePage& page, const Rect& source, const Rect& place,
                  Color tint);
-    /// Plain-coloured triangles, already in screen pixels; of the state only the clip and blend mode apply.
-    void addTriangles(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices);
 
     /// The part of the screen that can be drawn on.
     Rect visibleArea(const DrawState& state) const;

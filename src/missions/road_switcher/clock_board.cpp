@@ -1,7 +1,6 @@
 #include "missions/road_switcher/clock_board.h"
 
-#include <chrono>
-
+#include "engine/core/format.h"
 #include "engine/core/wall_clock.h"
 #include "engine/display/quad.h"
 #include "widgets/layout.h"
@@ -23,11 +22,7 @@ constexpr double SLIDE_SECONDS = 1;
 }  // namespace
 
 std::string timeOfDay(double epochMs) {
-    using namespace std::chrono;
-    const milliseconds local(std::llround(epochMs + WallClock::getInstance().utcOffsetMs()));
-    const hh_mm_ss time(local - floor<days>(local));
-    return fmt::format("{}:{:02}:{:02} {}", make12(time.hours()).count(), time.minutes().count(),
-                       time.seconds().count(), is_am(time.hours()) ? "AM" : "PM");
+    return formatTimeOfDay(epochMs + WallClock::getInstance().utcOffsetMs());
 }
 
 ClockBoard::ClockBoard()
