@@ -34,6 +34,9 @@ constexpr double STREET_WIDTH = 200;
 
 constexpr double QUAY_ROTATION = -0.52;
 constexpr double QUAY_LEFT = -500;
+constexpr double NARROWEST_QUAY = 20;
+/// Of the lowest screen that shows as much of the sea as was planned.
+constexpr double WATERSIDE_HEIGHT = 640;
 constexpr Color QUAY_COLOR = 0x555555;
 constexpr Color SEA_COLOR = 0x28A4BC;
 constexpr int QUAY_ROAD_PIECES = 7;
@@ -93,6 +96,24 @@ void correctShipPosition(DisplayObject& ship, const Rect& sea) {
         ship.x -= scaleValue(60);
         return;
     }
+}
+
+/// A low screen cuts the scene's top off, so there the sea comes nearer to keep the ship in sight.
+void addWaterside(Sprite& layer, Point leftPiece, double seaLift) {
+    const double cutOff = std::max(0.0, scaleValue(WATERSIDE_HEIGHT) - screenHeight());
+    const double height = screenHeight() + cutOff;
+    const double quayWidth = std::max(scaleValue(NARROWEST_QUAY), scaleValue(seaLift) - 2 * cutOff);
+    auto& waterside = layer.add<Sprite>();
+    waterside.y = -cutOff;
+
+    auto& quay = waterside.add<Quad>(Size{2 * screenWidth() + scaleValue(100), height}, QUAY_COLOR);
+    slant(quay, {scaleValue(QUAY_LEFT), 0}, QUAY_ROTATION);
+    auto& sea = waterside.add<Quad>(Size{2 * screenWidth(), height}, SEA_COLOR);
+    slant(sea, {scaleValue(QUAY_LEFT), -quayWidth}, QUAY_ROTATION);
+
+    auto& ship = waterside.add<Picture>("ship", 350);
+    ship.setPosition(leftPiece - waterside.position());
+    correctShipPosition(ship, sea.bounds());
 }
 
 /// The upper right one first, so that the nearer cover it.
@@ -158,16 +179,8 @@ void paintLine(Sprite& layer, const TrackRows& tracks, double drop, Color color)
 
 void layPort(World& world, double seaLift) {
     Sprite& backdrop = addGravel(world);
-    auto& quay = backdrop.add<Quad>(Size{2 * screenWidth() + scaleValue(100), screenHeight()}, QUAY_COLOR);
-    slant(quay, {scaleValue(QUAY_LEFT), 0}, QUAY_ROTATION);
-    auto& sea = backdrop.add<Quad>(Size{2 * screenWidth(), screenHeight()}, SEA_COLOR);
-    slant(sea, scaleValue(Point{QUAY_LEFT, -seaLift}), QUAY_ROTATION);
-
     const Point leftPiece = world.tracks.piece(Piece::left_track_1).topLeft();
-    auto& ship = backdrop.add<Picture>("ship", 350);
-    ship.setPosition(leftPiece);
-    correctShipPosition(ship, sea.bounds());
-
+    addWaterside(backdrop, leftPiece, seaLift);
     addPortBuildings(backdrop, world.tracks.piece(Piece::middle_track));
     addQuayRoad(backdrop, leftPiece + Point{0, scaleValue(250)});
 }
