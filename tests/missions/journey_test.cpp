@@ -136,7 +136,7 @@ TEST_F(Journeys, WakeOnlyTheEngineersOfRoadLocomotives) {
     EXPECT_EQ(app.sounds.timesPlayed("sub alert"), 2) << "none is due in the last ten seconds";
 }
 
-TEST_F(Journeys, FailOverAnIgnoredAlerterAndCanBeReplayed) {
+TEST_F(Journeys, FailOverAnIgnoredAlerterAndOfferReplayOrTheYard) {
     app.chance.always = EVENTFUL;
     setOut(ROAD_SWITCHER, 50, 1000);
     app.run(39.9);
@@ -149,6 +149,12 @@ TEST_F(Journeys, FailOverAnIgnoredAlerterAndCanBeReplayed) {
     app.tap("Replay");
     EXPECT_TRUE(app.shows("Destination: Altoona"));
     expectArrivalIn(54);
+
+    app.chance.always = EVENTFUL;
+    setOut(ROAD_SWITCHER, 50, 0);
+    app.tap(app.waitFor("Railyard"));
+    EXPECT_EQ(app.state(), APP_STATE_RAILYARD);
+    EXPECT_FALSE(app.sounds.isPlaying("sub alert"));
 }
 
 TEST_F(Journeys, CannotFailOnceTheirEndIsAtHand) {

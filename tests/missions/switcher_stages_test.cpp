@@ -12,6 +12,9 @@ using testing::ElementsAre;
 TEST_F(SwitcherStages, CardsLoadTheirCarsOnlyWhenDroppedOnTheTrack) {
     open(APP_STATE_LEVEL_SP_1);
     player.makeStop();
+    // The next card to be let go hides the lever that a restart brings back.
+    app.tap("turn-on");
+    player.startEngine();
     const Point home = app.get("cargo-4").position();
     player.dropCard(app.get("cargo-4"), [] { return Point{300, 60}; });
     app.run(1.1);

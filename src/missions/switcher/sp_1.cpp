@@ -74,6 +74,8 @@ void SP_1::addCard(CarriageKind kind, Point home) {
     card.onGrabbed = playClick;
     card.onMoved = [this] { _dragHint.dispose(); };
     card.onDropped = [this, &card, kind] {
+        // A restart of the engine may have brought the lever back.
+        controls.hideThrottle();
         if (liesOnTrack(card, world.tracks)) load(card, kind);
     };
 }
