@@ -23,17 +23,25 @@ public:
     void abjureCash(int value, Point point);
     /// The star of a perfect stop.
     void perfect();
+    /// The star and the amounts make way for this caption while it lasts. Only the latest one counts.
+    void keepClearOf(DisplayObject& caption);
 
     /// Only the picture of a loss, for coins that were already taken.
     void showLoss(int value, Point point);
 
 private:
     void floatLabel(std::string_view text, Color color, Point point, double drift);
+    void makeWay();
 
     Earnings _earnings;
     Sprite& _coins;
+    /// Carries the label aside without disturbing its drift.
+    Sprite& _amount;
     TextField& _cashValueText;
     Tween _labelTween;
+    /// The star and its label.
+    Ref<Sprite> _award;
+    Ref<DisplayObject> _caption;
 };
 
 }  // namespace quorvel

@@ -47,6 +47,51 @@ TEST_F(Pattern, AStopPaysByWhereItEnds) {
     }
 }
 
+/// The first two pieces of writing on show, the award's star among them, that lie one on the other.
+std::string firstOverlap(ALevel& level) {
+    std::vector<std::pair<std::string, Rect>> seen;
+    for (const TextField* text : HeadlessApp::findAll<TextField>()) {
+        if (text->alpha > 0.05)
+            seen.emplace_back(text->text(), text->screenTransform().apply(text->textBounds()));
+    }
+    level.cash.forEachDescendant([&](DisplayObject& object) {
+        if (object.name == "star") seen.emplace_back(object.name, object.screenBounds());
+    });
+    for (const auto& [name, box] : seen) {
+        const bool isReward = name == "PERFECT" || name == "star" || name.starts_with('+');
+        for (const auto& [other, otherBox] : seen) {
+            const bool isOwn = other == name || other == "PERFECT" || other == "star";
+            if (isReward && !isOwn && box.intersects(otherBox)) return name + " on " + other;
+        }
+    }
+    return "";
+}
+
+TEST_F(Pattern, TheRewardsOfAStopKeepClearOfEachOtherAndOfCaptions) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{2400, 1080}}) {
+        for (const auto& [stage, sighting] : std::initializer_list<std::pair<AppState, Sighting>>{
+                 {APP_STATE_LEVEL_SGR_1, REAR},
+                 {APP_STATE_LEVEL_RB_1, {.isPerfectAtEdge = true}},
+                 {APP_STATE_LEVEL_SB_2, BABYFACE},
+                 {APP_STATE_LEVEL_CL_4, NOSE},
+                 {APP_STATE_LEVEL_RS_2, {}},
+                 {APP_STATE_LEVEL_TCE_1, {}},
+                 {APP_STATE_LEVEL_MI_1, {}},
+                 {APP_STATE_LEVEL_BS_2, {}}}) {
+            SCOPED_TRACE(fmt::format("{} at {}", toText(stage), screen.width));
+            app.screen = screen;
+            open(stage);
+            player.stopAtLine(Stop::perfect, sighting);
+            ASSERT_TRUE(app.shows("PERFECT") && app.shows(stage == APP_STATE_LEVEL_TCE_1 ? "+200" : "+400"));
+            std::string overlap;
+            app.runUntil(
+                [&] { return !(overlap = firstOverlap(player.level())).empty() || !app.shows("PERFECT"); },
+                4.1);
+            EXPECT_EQ(overlap, "");
+        }
+    }
+}
+
 TEST_F(Pattern, AnOvershootCanBeMadeGoodAndTheApproachTurnsTheSelectorBack) {
     open(APP_STATE_LEVEL_DS_1);
     player.stopPastLine(110, REAR);
@@ -76,6 +121,10 @@ TEST_F(Pattern, AFailureCostsCoinsAndOffersReplayOrTheYard) {
                                                                             {APP_STATE_LEVEL_SB_1, 500},
                                                                             {APP_STATE_LEVEL_CL_2, 500},
                                                                             {APP_STATE_LEVEL_CL_3, 500},
+                                                                            {APP_STATE_LEVEL_SGR_1, 500},
+                                                                            {APP_STATE_LEVEL_RS_1, 500},
+                                                                            {APP_STATE_LEVEL_ONY_1, 500},
+                                                                            {APP_STATE_LEVEL_ONY_2, 500},
                                                                             {APP_STATE_LEVEL_SP_2, 500},
                                                                             {APP_STATE_LEVEL_SP_2, 500, 1},
                                                                             {APP_STATE_LEVEL_SP_2, 100, 6}}) {
@@ -168,6 +217,8 @@ TEST_F(Pattern, JourneysGetTheirLengthNameAndTrainFromTheStageBefore) {
     for (const auto& [stage, seconds, destination, carCount] :
          std::initializer_list<Case>{{APP_STATE_LEVEL_SP_2, 30, "Baltimore, Seaport", 3},
                                      {APP_STATE_LEVEL_SP_3, 30, "West Virginia", 0},
+                                     {APP_STATE_LEVEL_SGR_1, 30, "Pennsylvania", 9},
+                                     {APP_STATE_LEVEL_SGR_3, 30, "West Virginia", 9},
                                      {APP_STATE_LEVEL_SB_2, 30, "West Virginia", 0},
                                      {APP_STATE_LEVEL_CL_3, 40, "Huntersville, North Carolina", 20},
                                      {APP_STATE_LEVEL_CL_4, 20, "Apex, North Carolina", 9},

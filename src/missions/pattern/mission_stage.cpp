@@ -85,7 +85,7 @@ void MissionStage::explainRedLineOnce(Flag flag, std::string_view figure, double
     if (SharedObjectModel::is_set(flag)) return;
     MAIN_JUGGLER().delayCall(*_redLine, RED_LINE_HINT_DELAY, [=, this] {
         SharedObjectModel::set_flag(flag);
-        world.objectsAboveContainer.add<RedLineHint>(_redLine->bounds(), figure, arrowWidth);
+        addCaption<RedLineHint>(world.objectsAboveContainer, _redLine->bounds(), figure, arrowWidth);
     });
 }
 
@@ -111,7 +111,7 @@ void MissionStage::unloadCars(int count, std::function<void()> onUnloaded) {
     // A long locomotive's rear, and so its first car, lies well above the train's origin.
     const Rect locomotive = train()->view.screenBounds();
     const Point overCar{locomotive.right() + scaleValue(UNLOADING_HINT_GAP), locomotive.y};
-    _unloadingHint = world.objectsAboveContainer.add<TapHint>(overCar, "Tap to unload the cargo");
+    _unloadingHint = addCaption<TapHint>(world.objectsAboveContainer, overCar, "Tap to unload the cargo");
 }
 
 void MissionStage::onUnloadCarriageComplete() {

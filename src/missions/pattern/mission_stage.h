@@ -76,6 +76,13 @@ protected:
         });
         stopAt(line, [&coupling] { coupling.begin(); });
     }
+    /// Adds a hint or a line of text, for which the rising rewards make way.
+    template <class Caption, class... Args>
+    Caption& addCaption(Sprite& layer, Args&&... args) {
+        auto& caption = layer.add<Caption>(std::forward<Args>(args)...);
+        cash.keepClearOf(caption);
+        return caption;
+    }
     /// Lets taps unload this many cars, one after another. The stage's first car comes with a hint.
     void unloadCars(int count, std::function<void()> onUnloaded);
     /// Pays for a step of the task, with the coins bursting over the locomotive.

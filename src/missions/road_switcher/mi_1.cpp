@@ -40,7 +40,7 @@ void MI_1::beginInspection() {
 void MI_1::showCheck(std::size_t index) {
     _status.dispose();
     if (index < CHECKS.size()) {
-        _status = iconsContainer.add<LocomotiveCaption>(*train(), CHECKS.at(index));
+        _status = addCaption<LocomotiveCaption>(iconsContainer, *train(), CHECKS.at(index));
     } else {
         train()->removeTouchListeners();
         finishTask();

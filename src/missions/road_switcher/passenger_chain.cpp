@@ -75,6 +75,7 @@ void RS_2::announceDeparture() {
     auto& announcement = iconsContainer.add<LocomotiveCaption>(
         *train(), "The ZID-738 train departs at " + timeOfDay(_departure->timeMs));
     announcement.y = train()->y - scaleValue(ANNOUNCEMENT_LIFT);
+    cash.keepClearOf(announcement);
     announcement.floatAway(ANNOUNCEMENT_SECONDS).ease(Ease::in).onComplete([this, &announcement] {
         showTimer(announcement);
     });

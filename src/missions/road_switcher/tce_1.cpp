@@ -53,7 +53,7 @@ void TCE_1_ver_2::advanceTime(double seconds) {
 
 Tween& TCE_1_ver_2::announce(std::string_view message) {
     _status.dispose();
-    _status = iconsContainer.add<LocomotiveCaption>(*train(), message);
+    _status = addCaption<LocomotiveCaption>(iconsContainer, *train(), message);
     return _status->floatAway(CAPTION_SECONDS);
 }
 

@@ -79,8 +79,8 @@ void SB_2::parkResidents() {
 void SB_2::beginScrapping() {
     Picture& babyface = *train()->additional();
     babyface.onTap([this, &babyface] { onBabyfaceTap(babyface); });
-    _hint = world.objectsAboveContainer.add<TapHint>(train()->position() + scaleValue(HAND_PLACE),
-                                                     "Tap to scrap Babyface", FLICKING);
+    _hint = addCaption<TapHint>(world.objectsAboveContainer, train()->position() + scaleValue(HAND_PLACE),
+                                "Tap to scrap Babyface", FLICKING);
 }
 
 void SB_2::onBabyfaceTap(Picture& babyface) {

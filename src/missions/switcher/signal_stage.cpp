@@ -19,6 +19,10 @@ constexpr double YELLOW_SECONDS = 1;
 constexpr double GREEN_SECONDS = 2;
 constexpr double HINT_SECONDS = 20;
 
+constexpr double HINT_WIDTH = 350;
+/// Of its top, above the screen's middle.
+constexpr double HINT_LIFT = 150;
+
 }  // namespace
 
 void SignalStage::init() {
@@ -45,13 +49,13 @@ void SignalStage::waitForGreen() {
 }
 
 void SignalStage::explainTheWait() {
-    TextStyle style = outlinedText(18);
-    style.vertical = Align::start;
     auto& hint = popups.add<TextField>("While waiting for green light, you can tap the screen to make money.",
-                                       style, scaledSize(350, 300));
-    hint.centerOn(screenCenter());
+                                       outlinedText(18), scaledSize(HINT_WIDTH, 0));
+    hint.alignCenterX(screenCenter().x);
+    hint.y = screenCenter().y - scaleValue(HINT_LIFT);
     // On a low screen it would begin on top of the light.
     if (_light && hint.y > _light->bounds().y) hint.x = _light->bounds().right();
+    cash.keepClearOf(hint);
     MAIN_JUGGLER().tween(hint, HINT_SECONDS).moveBy({0, -screenHeight()}).thenDispose();
 }
 

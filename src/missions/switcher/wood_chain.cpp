@@ -64,8 +64,8 @@ void WD_2::init() {
 
 void WD_2::beginChopping() {
     const Point middle{screenCenter().x, world.tracks.piece(Piece::middle_track).y};
-    world.objectsAboveContainer.add<TapHint>(middle + scaleValue(HAND_PLACE), "Tap on the trees",
-                                             Bobbing{.seconds = 0.3, .runs = 7});
+    addCaption<TapHint>(world.objectsAboveContainer, middle + scaleValue(HAND_PLACE), "Tap on the trees",
+                        Bobbing{.seconds = 0.3, .runs = 7});
     for (ChopTree* tree : _trees) tree->readyForChop(cash, [this] { onTreeChoppedComplete(); });
 }
 
