@@ -1,11 +1,11 @@
-// What the engine adds to a frame: 500 sprites through the display tree, against the same quads handed
-// straight to SDL from an array that is made only once.
+// What the engine adds to a frame: 500 sprites, or one of the busiest scenes, through the display tree
+// against the same quads handed straight to SDL from arrays made beforehand.
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
+#include "busy_scenes.h"
 #include "engine/display/image.h"
 #include "figures.h"
 #include "support/load_atlas.h"
@@ -18,6 +18,7 @@ constexpr SDL_Rect SCREEN{0, 0, 1136, 640};
 constexpr int COLUMNS = 25;
 constexpr int ROWS = 20;
 constexpr int FRAMES = 600;
+constexpr int TICKS_PER_TIMED_FRAME = 20;
 
 void addSprites(WindowedEngine& engine) {
     AssetManager assets(2);
@@ -31,15 +32,16 @@ void addSprites(WindowedEngine& engine) {
     }
 }
 
+/// A frame's quads as a program without an engine would hold them.
 class BareFrame {
 public:
-    BareFrame(SDL_Renderer& renderer, const Batch& batch)
-        : _renderer(renderer),
-          _page(IMG_LoadTexture(&renderer, batch.key.page->file().c_str()), SDL_DestroyTexture),
-          _indices(batch.indices) {
-        SDL_SetTextureScaleMode(_page.get(), SDL_ScaleModeLinear);
-        for (const auto& [x, y, color, u, v] : batch.vertices) {
-            _vertices.push_back({{x, y}, {color.r, color.g, color.b, color.a}, {u, v}});
+    BareFrame(SdlRenderer& renderer, const DrawList& frame) : _renderer(renderer.sdl()) {
+        for (const Batch& batch : frame.batches()) {
+            Call& call = _calls.emplace_back(
+                Call{batch.key.page ? renderer.upload(*batch.key.page) : nullptr, batch.indices});
+            for (const auto& [x, y, color, u, v] : batch.vertices) {
+                call.vertices.push_back({{x, y}, {color.r, color.g, color.b, color.a}, {u, v}});
+            }
         }
     }
 
@@ -47,15 +49,22 @@ public:
         constexpr Rgba GROUND = SdlRenderer::BACKGROUND;
         SDL_SetRenderDrawColor(&_renderer, GROUND.r, GROUND.g, GROUND.b, GROUND.a);
         SDL_RenderClear(&_renderer);
-        SDL_RenderGeometry(&_renderer, _page.get(), _vertices.data(), static_cast<int>(_vertices.size()),
-                           _indices.data(), static_cast<int>(_indices.size()));
+        for (const Call& call : _calls) {
+            SDL_RenderGeometry(&_renderer, call.texture, call.vertices.data(),
+                               static_cast<int>(call.vertices.size()), call.indices.data(),
+                               static_cast<int>(call.indices.size()));
+        }
     }
 
 private:
+    struct Call {
+        SDL_Texture* texture;
+        std::vector<int> indices;
+        std::vector<SDL_Vertex> vertices;
+    };
+
     SDL_Renderer& _renderer;
-    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> _page;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    std::vector<Call> _calls;
 };
 
 std::vector<Rgba> readPixels(SDL_Renderer& renderer, const SDL_Rect& area) {
@@ -75,7 +84,7 @@ double timeFrame(SDL_Renderer& renderer, Draw draw) {
     });
 }
 
-std::vector<double> measure() {
+double ratioForSprites() {
     WindowedEngine engine({SCREEN.w, SCREEN.h});
     SDL_Renderer& renderer = engine.renderer.sdl();
     SDL_RenderSetVSync(&renderer, SDL_FALSE);
@@ -84,7 +93,7 @@ std::vector<double> measure() {
 
     engine.drawNextFrame();
     const std::vector<Rgba> picture = readPixels(renderer, SCREEN);
-    const BareFrame bare(renderer, engine.runtime.frame().batches().front());
+    const BareFrame bare(engine.renderer, engine.runtime.frame());
     bare.draw();
     if (readPixels(renderer, SCREEN) != picture)
         throw std::runtime_error("the two frames do not look the same");
@@ -95,7 +104,42 @@ std::vector<double> measure() {
         const double throughEngine = timeFrame(renderer, [&] { engine.drawNextFrame(); });
         ratios.push_back(throughEngine / timeFrame(renderer, [&] { bare.draw(); }));
     }
-    return {percentile(ratios, 0.5)};
+    return percentile(ratios, 0.5);
+}
+
+double worstRatioForScenes() {
+    Window window(Size{SCREEN.w, SCREEN.h}, false, resourceDirectory() / "icon.png");
+    SdlRenderer renderer(window.sdl(), window.screen());
+    SDL_RenderSetVSync(&renderer.sdl(), SDL_FALSE);
+    window.show();
+
+    std::map<AppState, std::vector<double>> ratios;
+    int ticks = 0;
+    WatchedApp app(window.screen(), [&](const auto& tick) {
+        if (++ticks % TICKS_PER_TIMED_FRAME != 0) return tick();
+        std::vector<double>& ofScene = ratios[app.state()];
+        Runtime& runtime = Runtime::getInstance();
+        // Untimed, so that neither of the two frames finds the caches cold.
+        runtime.composeFrame();
+        timeFrame(renderer.sdl(), [&] { renderer.draw(runtime.frame()); });
+        const double throughEngine = timeFrame(renderer.sdl(), [&] {
+            tick();
+            runtime.composeFrame();
+            renderer.draw(runtime.frame());
+        });
+        const BareFrame bare(renderer, runtime.frame());
+        ofScene.push_back(throughEngine / timeFrame(renderer.sdl(), [&] { bare.draw(); }));
+    });
+    app.window = &renderer;
+    app.playBusyScenes();
+
+    double worst = 0;
+    for (const auto& [scene, samples] : ratios) worst = std::max(worst, percentile(samples, 0.5));
+    return worst;
+}
+
+std::vector<double> measure() {
+    return {std::max(ratioForSprites(), worstRatioForScenes())};
 }
 
 const Measurement FRAME_VS_BARE({"frame_vs_bare"}, measure);

@@ -43,7 +43,7 @@ struct HeadlessApp::Run {
     explicit Run(HeadlessApp& headlessApp) : app(headlessApp) {}
 
     HeadlessApp& app;
-    Runtime runtime{app.screen, resourceDirectory() / "fonts"};
+    Runtime runtime{app.screen, resourceDirectory() / "fonts", app.window};
     Overlays overlays{app.settings};
     FakeHost host{app.traits};
     FakeBrowser browser{overlays.dialogs()};

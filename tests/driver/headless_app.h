@@ -16,6 +16,8 @@
 
 namespace quorvel {
 
+class SdlRenderer;
+
 /// A make-believe device with the whole game on it and no window. Time moves only with its ticks, so the same
 /// seed and the same touches give the same game. Whatever cannot be done throws a DriverError.
 class HeadlessApp : public Touchscreen {
@@ -30,6 +32,8 @@ public:
 
     // The device. It outlasts restarts, and may be set up before the first start.
     Size screen;
+    /// For the benchmark. Assets then load on threads in real time, so a run no longer repeats exactly.
+    SdlRenderer* window = nullptr;
     FakeHost::Traits traits;
     /// The shipped settings, with every empty web address set to "https://example.com/<its key>".
     Settings settings;

@@ -123,7 +123,6 @@ TEST_F(Driving, EveryModelStartsSoundsItsHornAndCouplesOnTheRails) {
         app.run(54);
         app.tap("whistle");
         EXPECT_TRUE(app.shows("lever"));
-        if (row.type == LOCO_TYPE_STEAM) continue;
 
         train().addLocomotive(train().locomotive);
         train().container.addCarriage(CARRIAGE_CARGO_1);

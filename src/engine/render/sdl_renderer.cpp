@@ -105,7 +105,7 @@ void SdlRenderer::releaseUnusedTextures() {
     std::erase_if(_pages, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-SDL_Texture* SdlRenderer::textureOf(TexturePage& page) {
+SDL_Texture* SdlRenderer::upload(TexturePage& page) {
     const auto [entry, isNew] = _pages.try_emplace(page.id());
     TexturePtr& texture = entry->second.texture;
     if (!isNew) return texture.get();
@@ -124,7 +124,7 @@ SDL_Texture* SdlRenderer::textureOf(TexturePage& page) {
 // No blend mode that all of SDL's renderers have multiplies by a picture with straight alpha. Laid over white
 // first, the picture needs no alpha.
 SDL_Texture* SdlRenderer::multipliedCopyOf(TexturePage& page, const Rect& source) {
-    SDL_Texture* original = textureOf(page);
+    SDL_Texture* original = upload(page);
     auto& copies = _pages[page.id()].multiplied;
     for (const auto& [rect, copy] : copies) {
         if (rect == source) return copy.get();
@@ -160,8 +160,7 @@ void SdlRenderer::drawBatch(const Batch& batch) {
     const Batch::Key& key = batch.key;
     SDL_Texture* texture = nullptr;
     if (key.page) {
-        texture =
-            key.multiplied.isEmpty() ? textureOf(*key.page) : multipliedCopyOf(*key.page, key.multiplied);
+        texture = key.multiplied.isEmpty() ? upload(*key.page) : multipliedCopyOf(*key.page, key.multiplied);
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, toSdl(key.blendMode));
     }

@@ -22,8 +22,8 @@ public:
     /// Draws only into bitmaps, in software, and needs no display.
     SdlRenderer();
 
-    /// Makes a page ready now, rather than in the first frame that shows it.
-    void upload(TexturePage& page) { textureOf(page); }
+    /// Makes a page ready, unless it is. Null when it cannot be read.
+    SDL_Texture* upload(TexturePage& page);
 
     void draw(const DrawList& list);
     void present();
@@ -54,7 +54,6 @@ private:
         std::vector<std::pair<Rect, TexturePtr>> multiplied;
     };
 
-    SDL_Texture* textureOf(TexturePage& page);
     SDL_Texture* multipliedCopyOf(TexturePage& page, const Rect& source);
     TexturePtr makeTarget(Size size);
     void drawBatches(const DrawList& list, Rgba background);

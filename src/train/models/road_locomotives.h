@@ -92,6 +92,7 @@ inline constexpr LocomotiveModel Big_Boy{
     .exhaust = {{.stack = {170, -40}, .hasDarkSmoke = false, .steamTime = 4s}},
     .engine = ENGINE_CENTENNIAL,
     .volume = {.yard = 1, .working = 0.8},
+    .couplings = {.firstCarY = -98, .firstSuperlinerY = -67, .asSecondUnit = {10, 54}},
 };
 
 }  // namespace quorvel
