@@ -25,7 +25,6 @@ function(quorvel_font name file)
   add_custom_command(OUTPUT ${font} COMMAND make-font ${name} ${FONT_${name}} ${RESOURCE_DIR}/fonts
                      DEPENDS make-font ${FONT_${name}} COMMENT "Making the font ${name}" VERBATIM)
   target_sources(resources PRIVATE ${font})
-  install(FILES ${font} ${RESOURCE_DIR}/fonts/${name}.png DESTINATION share/quorvel/fonts)
 endfunction()
 
 # quorvel_link(<source> <name>) shows a file or folder of the repository, as it is, under that name.
@@ -46,6 +45,7 @@ quorvel_atlas(textures-sp mission)
 quorvel_font(OldSansBlack Lato-Black.ttf lato lato-fonts)
 quorvel_font(LCD DSEG14Classic-Bold.ttf dseg)
 quorvel_font(Arial LiberationSans-Bold.ttf liberation2 liberation liberation-sans)
+install(DIRECTORY ${RESOURCE_DIR}/fonts DESTINATION share/quorvel)
 
 quorvel_link(assets/audio audio)
 quorvel_link(assets/particles particles)

@@ -3,6 +3,7 @@
 #include "engine/display/image.h"
 #include "engine/engine_fixture.h"
 #include "support/load_atlas.h"
+#include "support/page_pixels.h"
 
 namespace quorvel {
 namespace {
@@ -24,7 +25,7 @@ protected:
     /// In square points.
     double coverage(const TextureRegion& region) {
         Bitmap& page = _pages[region.page->id()];
-        if (page.isEmpty()) page = region.page->takePixels();
+        if (page.isEmpty()) page = pixelsOf(*region.page);
         const double pointsPerPixel = region.place.width / region.source.width;
         return coverageOf(page, region.source) * pointsPerPixel * pointsPerPixel;
     }

@@ -6,6 +6,7 @@
 #include "engine/display/image.h"
 #include "platform/desktop/pointer_input.h"
 #include "platform/x_screenshot.h"
+#include "support/page_pixels.h"
 #include "support/private_desktop.h"
 #include "support/windowed_engine.h"
 
@@ -90,7 +91,7 @@ TEST_P(RealWindow, ShowsEachBlendMode) {
 
 TEST_P(RealWindow, ShowsTextPixelForPixelAsItWasDrawnAlsoAtFractionalPlaces) {
     const BitmapFont& font = engine.runtime.fonts().get("OldSansBlack");
-    const Bitmap page = font.page().takePixels();
+    const Bitmap page = pixelsOf(font.page());
     auto& letter = stage.add<TextField>("g", TextStyle{.outline = true});
     letter.setPosition({20.3, 10.6});
 

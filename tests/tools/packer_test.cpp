@@ -35,7 +35,7 @@ protected:
     /// Counted from the top left of the frame's rect.
     Texel texel(const std::string& scale, const std::string& name, int x, int y) const {
         const json entry = frame(scale, name);
-        const auto page = Pixmap::load(folder.path() / scale / ("page-" + entry["page"].dump() + ".png"));
+        const auto page = Pixmap::load(folder.path() / scale / ("page-" + entry["page"].dump() + "-0.png"));
         return page.at(entry["rect"][0].get<int>() + x, entry["rect"][1].get<int>() + y);
     }
 
@@ -80,7 +80,7 @@ TEST_F(Packer, TheLargestPictureIsTheOneThatGoesToASecondPage) {
 
     EXPECT_EQ(frame("2x", "rails")["page"], 0);
     EXPECT_EQ(frame("2x", "a building")["page"], 1);
-    EXPECT_EQ(Pixmap::load(folder.path() / "2x/page-1.png").width(), 60);
+    EXPECT_EQ(Pixmap::load(folder.path() / "2x/page-1-0.png").width(), 60);
     EXPECT_THROW(pack("{}", 32), std::runtime_error);
 }
 

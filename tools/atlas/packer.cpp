@@ -101,10 +101,9 @@ void saveAtlas(std::vector<Frame>& frames, const fs::path& folder, int maxPageSi
 
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::vector<json> pageEntries(pages.size());
-    forEachInParallel(pages.size(), [&](std::size_t number) {
-        pageEntries[number] = savePage(pages[number], folder / fmt::format("page-{}.png", number));
-    });
+    std::vector<json> pageEntries;
+    for (const Page& page : pages)
+        pageEntries.push_back(savePage(page, folder / fmt::format("page-{}", pageEntries.size())));
 
     json index{{"pages", pageEntries}, {"frames", json::object()}};
     for (const Frame& frame : frames) index["frames"][frame.name] = describe(frame);

@@ -9,7 +9,7 @@ namespace quorvel {
 /// Packs every PNG below `pictures` (2 pixels a point, boxes in manifest.json) into `output`/1x and
 /// `output`/2x. Each gets its pages and an atlas.json:
 ///
-///     {"pages": [{"file": "page-0.png", "size": [w, h]}],
+///     {"pages": [{"bands": [{"file": "page-0-0.png", "top": 0}], "size": [w, h]}],
 ///      "frames": {"<name>": {"box": [w, h], "page": 0, "rect": [x, y, w, h], "place": [x, y, w, h],
 ///                            "reduced": {"page": 0, "rect": [...], "place": [...]}}}}
 ///

@@ -77,7 +77,7 @@ void makeFont(const FontRecipe& recipe, const std::filesystem::path& trueTypeFil
 
     std::filesystem::create_directories(output);
     json font = measure(typeface, recipe.characters);
-    font["page"] = savePage(pages[0], output / (recipe.name + ".png"), CLEAR_WHITE);
+    font["page"] = savePage(pages[0], output / recipe.name, CLEAR_WHITE);
     for (const auto& [size, strike] : strikes) font["strikes"].push_back(describe(size, strike));
     saveIndex(font, output / (recipe.name + ".json"));
 }

@@ -6,9 +6,9 @@
 
 namespace quorvel {
 
-/// Draws the recipe's characters at each of its sizes into `output`/<name>.png, described by <name>.json:
+/// Draws the recipe's characters at each of its sizes into a page, described by `output`/<name>.json:
 ///
-///     {"page": {"file": "<name>.png", "size": [w, h]}, "lineHeight": 1.2, "ascent": 0.98,
+///     {"page": {"bands": [...], "size": [w, h]}, "lineHeight": 1.2, "ascent": 0.98,
 ///      "advances": {"65": 0.7}, "kerning": [[65, 86, -0.06]],
 ///      "strikes": [{"size": 18, "glyphs": {"65": [x, y, w, h, left, top, and the same of its outline]}}]}
 ///

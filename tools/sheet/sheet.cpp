@@ -9,10 +9,13 @@
 #include <span>
 #include <stdexcept>
 
+#include "sheet/parallel.h"
+
 namespace quorvel {
 namespace {
 
 constexpr int WIDTHS_TRIED = 16;
+constexpr int BAND_HEIGHT = 512;
 
 struct Arrangement {
     std::vector<stbrp_rect> rects;
@@ -78,11 +81,18 @@ std::vector<Page> layOutPages(std::vector<Tile*> tiles, int maxSide) {
     return pages;
 }
 
-nlohmann::json savePage(const Page& page, const std::filesystem::path& file, Texel background) {
+nlohmann::json savePage(const Page& page, const std::filesystem::path& stem, Texel background) {
     Pixmap pixels(page.width, page.height, background);
     for (const Tile* tile : page.tiles) pixels.paste(tile->pixels, tile->x, tile->y);
-    pixels.savePng(file);
-    return {{"file", file.filename().string()}, {"size", {page.width, page.height}}};
+
+    std::vector<nlohmann::json> bands((page.height + BAND_HEIGHT - 1) / BAND_HEIGHT);
+    forEachInParallel(bands.size(), [&](std::size_t number) {
+        const int top = static_cast<int>(number) * BAND_HEIGHT;
+        const std::filesystem::path file = fmt::format("{}-{}.png", stem.string(), number);
+        pixels.part({0, top, page.width, std::min(BAND_HEIGHT, page.height - top)}).savePng(file);
+        bands[number] = {{"file", file.filename().string()}, {"top", top}};
+    });
+    return {{"bands", bands}, {"size", {page.width, page.height}}};
 }
 
 void saveIndex(const nlohmann::json& index, const std::filesystem::path& file) {

@@ -36,8 +36,8 @@ inline constexpr int MAX_PAGE_SIDE = 4096;
 /// the ones drawn by the hundred, and every change of page costs a draw call.
 std::vector<Page> layOutPages(std::vector<Tile*> tiles, int maxSide = MAX_PAGE_SIDE);
 
-/// Writes the page as a PNG and returns its entry for the index.
-nlohmann::json savePage(const Page& page, const std::filesystem::path& file, Texel background = {});
+/// Writes the page in bands of rows, `stem`-0.png and so on, and returns its entry for the index.
+nlohmann::json savePage(const Page& page, const std::filesystem::path& stem, Texel background = {});
 
 void saveIndex(const nlohmann::json& index, const std::filesystem::path& file);
 

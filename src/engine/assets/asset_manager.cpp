@@ -105,12 +105,13 @@ void AssetManager::readAtlas(const std::filesystem::path& folder) {
     // With no window a page is read only if somebody draws it into a bitmap.
     if (!Runtime::getInstance().hasWindow()) return;
     for (const auto& page : pages) {
-        decode([file = page->file()] { return Bitmap::load(file); },
-               [page](const std::optional<Bitmap>& pixels) {
-                   if (!pixels) throw AssetError(page->file());
-                   page->setPixels(*pixels);
-                   Runtime::getInstance().renderer().upload(*page);
-               });
+        for (const TexturePage::Band& band : page->bands()) {
+            decode([file = band.file] { return Bitmap::load(file); },
+                   [page, band](const std::optional<Bitmap>& pixels) {
+                       if (!pixels) throw AssetError(band.file);
+                       Runtime::getInstance().renderer().uploadBand(*page, band.top, *pixels);
+                   });
+        }
     }
 }
 

@@ -30,8 +30,10 @@ inline Size sizeOf(const nlohmann::json& numbers) {
 }
 
 inline std::shared_ptr<TexturePage> pageOf(const nlohmann::json& page, const std::filesystem::path& folder) {
-    return std::make_shared<TexturePage>(folder / page.at("file").get<std::string>(),
-                                         sizeOf(page.at("size")));
+    std::vector<TexturePage::Band> bands;
+    for (const auto& band : page.at("bands"))
+        bands.push_back({folder / band.at("file").get<std::string>(), band.at("top")});
+    return std::make_shared<TexturePage>(std::move(bands), sizeOf(page.at("size")));
 }
 
 }  // namespace quorvel::descriptors

@@ -11,10 +11,11 @@ void FontLibrary::load(std::string_view name) {
     BitmapFont font(_folder / (std::string(name) + ".json"));
     Runtime& runtime = Runtime::getInstance();
     if (runtime.hasWindow()) {
-        const std::optional<Bitmap> pixels = Bitmap::load(font.page().file());
-        if (!pixels) throw AssetError(font.page().file());
-        font.page().setPixels(*pixels);
-        runtime.renderer().upload(font.page());
+        for (const TexturePage::Band& band : font.page().bands()) {
+            const std::optional<Bitmap> pixels = Bitmap::load(band.file);
+            if (!pixels) throw AssetError(band.file);
+            runtime.renderer().uploadBand(font.page(), band.top, *pixels);
+        }
     }
     _fonts.emplace(name, std::move(font));
 }

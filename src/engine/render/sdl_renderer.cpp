@@ -106,19 +106,31 @@ void SdlRenderer::releaseUnusedTextures() {
 }
 
 SDL_Texture* SdlRenderer::upload(TexturePage& page) {
-    const auto [entry, isNew] = _pages.try_emplace(page.id());
-    TexturePtr& texture = entry->second.texture;
-    if (!isNew) return texture.get();
-
-    entry->second.source = page.weak_from_this();
-    const Bitmap pixels = page.takePixels();
-    texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    pixels.width(), pixels.height()));
-    if (texture) {
-        SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels(), pixels.pitch());
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const Page& entry = _pages[page.id()];
+    if (page.bands().empty() && entry.uploadedTops.empty()) uploadBand(page, 0, page.pixels());
+    for (const TexturePage::Band& band : page.bands()) {
+        if (entry.uploadedTops.contains(band.top)) continue;
+        uploadBand(page, band.top, Bitmap::load(band.file).value_or(Bitmap()));
     }
-    return texture.get();
+    return entry.texture.get();
+}
+
+void SdlRenderer::uploadBand(TexturePage& page, int top, const Bitmap& pixels) {
+    Page& entry = _pages[page.id()];
+    entry.source = page.weak_from_this();
+    entry.uploadedTops.insert(top);
+    if (pixels.isEmpty()) return;
+
+    const SDL_Rect area{0, top, pixels.width(), pixels.height()};
+    if (!entry.texture) {
+        // A loose picture is stretched over its page, whatever size the file has.
+        const int height = page.bands().size() > 1 ? static_cast<int>(page.size().height) : area.h;
+        entry.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, area.w, height));
+        if (!entry.texture) return;
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(entry.texture.get(), &area, pixels.pixels(), pixels.pitch());
 }
 
 // No blend mode that all of SDL's renderers have multiplies by a picture with straight alpha. Laid over white

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -24,6 +25,8 @@ public:
 
     /// Makes a page ready, unless it is. Null when it cannot be read.
     SDL_Texture* upload(TexturePage& page);
+    /// Takes a band that was decoded elsewhere.
+    void uploadBand(TexturePage& page, int top, const Bitmap& pixels);
 
     void draw(const DrawList& list);
     void present();
@@ -51,6 +54,7 @@ private:
     struct Page {
         std::weak_ptr<TexturePage> source;
         TexturePtr texture;
+        std::set<int> uploadedTops;
         std::vector<std::pair<Rect, TexturePtr>> multiplied;
     };
 

@@ -26,21 +26,15 @@ TexturePage::TexturePage(Bitmap pixels)
       _size{static_cast<double>(pixels.width()), static_cast<double>(pixels.height())},
       _pixels(std::move(pixels)) {}
 
-TexturePage::TexturePage(std::filesystem::path file, Size size)
-    : _id(nextPageId()), _file(std::move(file)), _size(size) {}
-
-Bitmap TexturePage::takePixels() {
-    if (_file.empty()) return _pixels;
-    if (_pixels.isEmpty()) return Bitmap::load(_file).value_or(Bitmap());
-    return std::exchange(_pixels, {});
-}
+TexturePage::TexturePage(std::vector<Band> bands, Size size)
+    : _id(nextPageId()), _bands(std::move(bands)), _size(size) {}
 
 Texture Texture::fromBitmap(const Bitmap& bitmap) {
     return wholePage(std::make_shared<TexturePage>(bitmap));
 }
 
 Texture Texture::fromFile(const std::filesystem::path& file, Size box) {
-    return wholePage(std::make_shared<TexturePage>(file, box));
+    return wholePage(std::make_shared<TexturePage>(std::vector{TexturePage::Band{file}}, box));
 }
 
 const TextureRegion& Texture::regionFor(double scale) const {

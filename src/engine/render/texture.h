@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
@@ -12,22 +13,27 @@ namespace quorvel {
 /// One picture as the graphics card holds it: a page of an atlas or a font, or a loose picture.
 class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
+    /// A file with some of the page's rows. Bands are decoded side by side, and a large page is never in
+    /// memory twice.
+    struct Band {
+        std::filesystem::path file;
+        int top = 0;
+    };
+
     explicit TexturePage(Bitmap pixels);
-    /// A page that is read from its file when a renderer asks for it, unless it was given pixels before.
-    TexturePage(std::filesystem::path file, Size size);
+    /// A page that keeps no pixels of its own. A renderer reads those that it was not handed beforehand.
+    TexturePage(std::vector<Band> bands, Size size);
 
     /// Never used twice in a process, unlike the page's address.
     std::uint64_t id() const { return _id; }
     Size size() const { return _size; }
-    const std::filesystem::path& file() const { return _file; }
-
-    void setPixels(Bitmap pixels) { _pixels = std::move(pixels); }
-    /// For a renderer. A page that can read its pixels again does not keep them.
-    Bitmap takePixels();
+    /// A page has either bands or pixels.
+    const std::vector<Band>& bands() const { return _bands; }
+    const Bitmap& pixels() const { return _pixels; }
 
 private:
     std::uint64_t _id;
-    std::filesystem::path _file;
+    std::vector<Band> _bands;
     Size _size;
     Bitmap _pixels;
 };

@@ -166,7 +166,7 @@ TEST_F(Mixer, EverySoundOfTheGameIsHeard) {
 
 TEST_F(Mixer, WhatCannotBePlayedEndsInSilence) {
     mixer->play(sound("no such sound"), {.loops = 1000});
-    mixer->play(resourceDirectory() / "fonts/LCD.png", {});
+    mixer->play(resourceDirectory() / "icon.png", {});
     mixer->play(sound("claim"), {.loops = 1000, .startMs = 1e6});
     waitForSilence();
     EXPECT_EQ(peakOf(heard()), 0);
