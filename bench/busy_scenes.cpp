@@ -1,6 +1,7 @@
 #include "busy_scenes.h"
 
 #include "driver/player/player.h"
+#include "engine/runtime.h"
 #include "model/navigator.h"
 #include "model/tables/prices.h"
 #include "yard/current_yard.h"
@@ -78,6 +79,9 @@ void WatchedApp::watch(const std::function<void()>& play) {
 
 void WatchedApp::watchLongestPass() {
     enter(APP_STATE_RAILYARD);
+    // The backend's yards arrive, and the draw list grows to its size.
+    run(1);
+    Runtime::getInstance().composeFrame();
     get<RailYard>().mainLine.inviteNewest(BuildingRecord::MAX_LEVEL);
     watch([this] {
         run(3);

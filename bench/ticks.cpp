@@ -5,8 +5,8 @@
 #include <set>
 
 #include "busy_scenes.h"
+#include "engine/runtime.h"
 #include "figures.h"
-#include "widgets/level_clock.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ namespace {
 /// Enough of the game to tell afterwards whether a tick created something.
 struct Census {
     explicit Census(const HeadlessApp& app)
-        : timed(MAIN_JUGGLER().size() + frameClock().size()),
-          sounds(app.sounds.played().size()),
-          commits(app.storage.commits) {
+        : timed(Juggler::madeSoFar()), sounds(app.sounds.played().size()), commits(app.storage.commits) {
         HeadlessApp::stage().forEachDescendant([this](DisplayObject& object) { objects.insert(&object); });
     }
 

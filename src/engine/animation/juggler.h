@@ -40,6 +40,8 @@ public:
 
     /// How many things are running.
     std::size_t size() const;
+    /// How many tweens and timers all clocks together have ever made.
+    static std::size_t madeSoFar() { return _madeSoFar; }
 
     void advanceTime(double seconds) override;
 
@@ -56,6 +58,7 @@ private:
 
     template <class T>
     T& adopt(std::unique_ptr<T> item, const Owner& owner) {
+        ++_madeSoFar;
         T& result = *item;
         add(result, owner);
         _entries.back().adopted = std::move(item);
@@ -65,6 +68,7 @@ private:
     void remove(IAnimatable& item);
     void compact();
 
+    static inline std::size_t _madeSoFar = 0;
     std::vector<Entry> _entries;
     bool _isAdvancing = false;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "platform/desktop/picture_memory.h"
 
 namespace quorvel {
 namespace {
@@ -69,6 +70,7 @@ Size playableScreen(Size area) {
 }
 
 Window::VideoSystem::VideoSystem() {
+    tuneMemoryForPictures();
     // Left to choose, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrules this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_APP_NAME, "Quorvel");
