@@ -79,9 +79,11 @@ void WatchedApp::watch(const std::function<void()>& play) {
 
 void WatchedApp::watchLongestPass() {
     enter(APP_STATE_RAILYARD);
-    // The backend's yards arrive, and the draw list grows to its size.
-    run(1);
-    Runtime::getInstance().composeFrame();
+    // The backend's yards arrive, and both draw lists grow to their size.
+    for (int frame = 0; frame < TICKS_PER_SECOND; ++frame) {
+        tick();
+        Runtime::getInstance().composeFrame();
+    }
     get<RailYard>().mainLine.inviteNewest(BuildingRecord::MAX_LEVEL);
     watch([this] {
         run(3);

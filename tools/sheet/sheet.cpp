@@ -15,7 +15,7 @@ namespace quorvel {
 namespace {
 
 constexpr int WIDTHS_TRIED = 16;
-constexpr int BAND_HEIGHT = 512;
+constexpr int BAND_HEIGHT = 256;
 
 struct Arrangement {
     std::vector<stbrp_rect> rects;

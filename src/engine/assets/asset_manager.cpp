@@ -8,6 +8,8 @@ namespace quorvel {
 namespace {
 
 constexpr std::string_view SCALE_FACTOR_MARK = "{0}";
+/// Each takes its memory until the game thread has passed it on.
+constexpr int MOST_DECODED_AT_ONCE = 6;
 
 const Texture& missingTexture(std::string_view name) {
     // It has a box, so that the layout around it stays finite.
@@ -59,6 +61,8 @@ void AssetManager::loadQueue(OnProgress onProgress) {
 void AssetManager::purge() {
     _load.cancelAll();
     _queue.clear();
+    _undecoded.clear();
+    _decoding = 0;
     _textures.clear();
     _sounds.clear();
 }
@@ -127,12 +131,22 @@ void AssetManager::readSounds(const std::filesystem::path& folder) {
 
 void AssetManager::decode(Decoder decoder, std::function<void(const std::optional<Bitmap>&)> keep) {
     ++_steps;
-    Runtime::getInstance().workers().run(_load, [this, decoder = std::move(decoder), keep = std::move(keep)] {
+    _undecoded.emplace_back([this, decoder = std::move(decoder), keep = std::move(keep)] {
         return [this, keep, pixels = decoder()] {
+            --_decoding;
+            startDecoding();
             keep(pixels);
             finishStep();
         };
     });
+    startDecoding();
+}
+
+void AssetManager::startDecoding() {
+    if (_undecoded.empty() || _decoding == MOST_DECODED_AT_ONCE) return;
+    ++_decoding;
+    Runtime::getInstance().workers().run(_load, std::move(_undecoded.front()));
+    _undecoded.pop_front();
 }
 
 // The callback may purge or destroy this manager, so it is called last, and from a copy.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/assets/asset_error.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/owner.h"
+#include "engine/core/workers.h"
 #include "engine/render/texture.h"
 
 namespace quorvel {
@@ -50,12 +52,15 @@ private:
     void readAtlas(const std::filesystem::path& folder);
     void readSounds(const std::filesystem::path& folder);
     void decode(Decoder decoder, std::function<void(const std::optional<Bitmap>&)> keep);
+    void startDecoding();
     void finishStep();
 
     int _scaleFactor;
     std::map<std::string, Texture, std::less<>> _textures;
     std::map<std::string, std::filesystem::path, std::less<>> _sounds;
     std::vector<std::function<void()>> _queue;
+    std::deque<std::function<Workers::Completion()>> _undecoded;
+    int _decoding = 0;
     OnProgress _onProgress;
     Scope _load;
     int _steps = 0;
