@@ -48,7 +48,7 @@ void PopupLayer::showLevelName(std::string_view text) {
     const TextStyle style{.size = evenSize(20), .shrinkToFit = true};
     add<TextField>(text, style, scaledSize(BANNER_TEXT_BOX.width, BANNER_TEXT_BOX.height))
         .centerOn(banner.bounds().center());
-    MAIN_JUGGLER().delayCall(*this, BANNER_SECONDS, _closePopup);
+    _bannerEnd = MAIN_JUGGLER().delayCall(*this, BANNER_SECONDS, _closePopup);
 }
 
 void PopupLayer::removeAll() {

@@ -29,6 +29,8 @@ public:
 
     /// Closes what is open and shows a banner for three seconds.
     void showLevelName(std::string_view text);
+    /// A banner's time is running. When it is up, whatever is open by then closes too.
+    bool isAboutToClose() const { return static_cast<bool>(_bannerEnd); }
 
     /// For the level's `closePopup`.
     void removeAll();
@@ -36,6 +38,7 @@ public:
 private:
     std::function<void()> _closePopup;
     Ref<Quad> _dim;
+    Ref<Timer> _bannerEnd;
 };
 
 }  // namespace quorvel

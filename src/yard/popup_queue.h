@@ -7,7 +7,7 @@
 namespace quorvel {
 
 /// Popups that come by themselves rather than at a tap. Each waits until the one before it has been closed,
-/// so that none hides or closes another.
+/// and until a banner has gone, so that only the player closes it.
 class PopupQueue {
 public:
     explicit PopupQueue(const PopupLayer& popups) : _popups(popups) {}
@@ -18,7 +18,7 @@ public:
     /// Called every tick.
     void showNext() {
         _isShowing = _isShowing && _popups.isDimmed();
-        if (_isShowing || _waiting.empty()) return;
+        if (_isShowing || _waiting.empty() || _popups.isAboutToClose()) return;
         _isShowing = true;
         const std::function<void()> show = std::move(_waiting.front());
         _waiting.pop_front();

@@ -33,6 +33,7 @@ void Buildings::onTimerTick() {
 void Buildings::showButtons(bool isTitleShown) {
     _main.showButton(isTitleShown && !_areButtonsWithheld);
     _tower.showButton(!_areButtonsWithheld);
+    if (_northTower) _northTower->showButton(!_areButtonsWithheld);
 }
 
 std::vector<Rect> Buildings::screenBounds() const {

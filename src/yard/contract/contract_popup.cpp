@@ -15,7 +15,9 @@ constexpr double HALF_ROW = 80;
 
 void sign(RailYard& yard, int price) {
     if (Saved::get_coins() < price) {
-        yard.popups.show({.body = notEnoughCoinsFor(price), .buttons = {yard.popups.dismissButton()}});
+        yard.closePopup();
+        yard.popups.add<PopupPanel>(
+            Popup{.body = notEnoughCoinsFor(price), .buttons = {yard.popups.dismissButton()}});
         return;
     }
     {

@@ -44,7 +44,6 @@ void LocomotiveDetails::show(const std::string& id) {
     const ATrain* train = _yard.fleet.find(id);
     if (!train || _yard.popups.isDimmed() || (_yard.train() && _yard.train()->isUsing)) return;
     _yard.useTrainMode.leave();
-    _yard.closePopup();
     _yard.useTrainMode.highlight(*train);
     train->isWorking() ? showWorking(*train) : showParked(*train);
 }

@@ -34,7 +34,6 @@ void UseTrainMode::removeOffers() {
 }
 
 void UseTrainMode::leave() {
-    if (!_yard.train()) return;
     removeOffers();
     _yard.controls.hide();
     _yard.setTrain(nullptr);

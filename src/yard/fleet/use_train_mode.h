@@ -14,7 +14,7 @@ public:
     /// The locomotive was just chosen, or its engine stopped: offers the way out and the coin booster.
     void waitForEngine();
     void removeOffers();
-    /// Does nothing when no locomotive is in use.
+    /// Back to the plain yard, with every popup closed. No locomotive needs to be in use.
     void leave();
 
     bool hasLeftTheYard() const;

@@ -115,7 +115,6 @@ void DestinationMap::depart(const TimedWork& work) {
         Saved::add_locomotive_to_work_list(_locomotiveId, nowMs() + work.milliseconds, work.destination);
     }
     _yard.fleet.layoutTrainsInRailYard();
-    _yard.refreshHud();
     _yard.hud.pulseEngineer();
 }
 

@@ -1,6 +1,7 @@
 #include "yard/shops/locomotive_shop.h"
 
 #include "engine/core/format.h"
+#include "widgets/asset_model.h"
 #include "yard/current_yard.h"
 #include "yard/rail_yard.h"
 #include "yard/shops/purchase.h"
@@ -82,11 +83,15 @@ void onBuyLocomotive(RailYard& yard, const LocomotiveTableRow& row, double scrol
         yard.popups.showOnTop(*refusal);
         return;
     }
+    const auto backToShop = [&yard, scrollPosition] {
+        playClick();
+        layoutAddLocomotive(yard, scrollPosition);
+    };
     confirmPurchase(yard, {.question = "Are you sure you want\nto buy this engine?",
                            .price = row.price,
                            .sound = "success_sound_exploding_glass_01",
                            .deliver = [&yard, &row] { buyLocomotive(yard, row.model); },
-                           .goBack = [&yard, scrollPosition] { layoutAddLocomotive(yard, scrollPosition); }});
+                           .goBack = backToShop});
 }
 
 }  // namespace

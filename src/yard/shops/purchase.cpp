@@ -9,8 +9,9 @@ namespace quorvel {
 
 void confirmPurchase(RailYard& yard, const Purchase& purchase) {
     const auto backButton = [&](std::string caption) {
-        return purchase.goBack ? PopupButton{std::move(caption), purchase.goBack}
-                               : yard.popups.dismissButton(std::move(caption));
+        return purchase.goBack
+                   ? PopupButton{std::move(caption), purchase.goBack, Button::SMALL, /*clicks=*/false}
+                   : yard.popups.dismissButton(std::move(caption));
     };
     if (Saved::get_coins() < purchase.price) {
         yard.popups.showOnTop({.body = purchase.refusal, .buttons = {backButton("GOT IT")}});

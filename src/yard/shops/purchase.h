@@ -17,7 +17,7 @@ struct Purchase {
     std::function<void()> deliver;
     /// Shown instead of the question when the coins do not suffice.
     std::string refusal = "You don’t have\nenough golden coins";
-    /// Where "NO" and "GOT IT" lead, if not simply back to the yard.
+    /// Where "NO" and "GOT IT" lead, if not simply back to the yard. Any sound is then its own.
     std::function<void()> goBack;
 };
 
