@@ -1,3 +1,4 @@
+#include "item/tree.h"
 #include "yard/yard_fixture.h"
 
 namespace quorvel {
@@ -104,6 +105,30 @@ TEST_F(YardBuildings, AMissionsStarLeavesTheBuildingsOwnAlone) {
     EXPECT_EQ(player.collectRewards(), 1);
     EXPECT_EQ(mainBuilding().nextRewardTime, 0);
     EXPECT_FALSE(model().isStarToCollect);
+}
+
+TEST_F(YardBuildings, TheSceneryAndTheCamerasReachGrowWithTheTracks) {
+    struct Case {
+        int tracks;
+        std::string_view newest;
+        std::string_view next;
+        double reach;
+    };
+    for (const Case& c : {Case{1, "tower-upgrade-1", "railyard-advanced-1", 300},
+                          Case{2, "railyard-advanced-1", "railyard-advanced-2", 300},
+                          Case{4, "railyard-advanced-2", "railyard-advanced-3", 300},
+                          Case{6, "railyard-advanced-3", "factory", 700}, Case{8, "factory", "junction", 900},
+                          Case{9, "junction", "", 1300}}) {
+        SCOPED_TRACE(c.tracks);
+        open({.tracks = c.tracks});
+        EXPECT_TRUE(app.shows(c.newest));
+        EXPECT_TRUE(c.next.empty() || !app.shows(c.next));
+        EXPECT_EQ(app.findAll<Tree>().empty(), c.tracks >= 8);
+
+        // The first drag begins on the main building, which must let it through.
+        for (int drags = 0; drags < 6; ++drags) app.drag({720, 330}, {720, 630}, 30);
+        EXPECT_NEAR(yard().world.scrollOffset(), -c.reach, 0.1);
+    }
 }
 
 TEST_F(YardBuildings, TheNinthTrackIsCelebratedOnceAndBringsATrain) {

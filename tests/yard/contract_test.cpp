@@ -17,6 +17,9 @@ TEST_F(Contract, IsSignedServedAndLeftToExpire) {
     app.tap("contarcts-add");
     tapAndExpectOneCommit("SIGN");
     EXPECT_TRUE(app.shows("0/4"));
+    app.tap("contarcts-add");
+    EXPECT_TRUE(app.shows("List of signed contract:") && !app.shows("SIGN"));
+    app.tap("dim");
     ASSERT_EQ(app.notifications.reminders.size(), 1);
     EXPECT_EQ(app.notifications.reminders.begin()->second.delaySeconds, 3 * 3600);
 
@@ -44,15 +47,25 @@ TEST_F(Contract, IsSignedServedAndLeftToExpire) {
     EXPECT_FALSE(app.shows("wood-icon"));
 }
 
-TEST_F(Contract, TheErrandNeedsAnEngineerAndAnEngine) {
-    for (const auto& [engineers, refusal] :
-         {std::pair{1, "Too few engineers"}, std::pair{2, "Too few engines"}}) {
-        open({.engineers = engineers}, [] {
+TEST_F(Contract, TheErrandAndTheDeliveryNeedAnEngineerAndAnEngine) {
+    struct Case {
+        int engineers;
+        int wood;
+        std::string_view button;
+        std::string_view refusal;
+    };
+    for (const Case& c :
+         {Case{1, 0, "add-button", "Too few engineers"}, Case{2, 0, "add-button", "Too few engines"},
+          Case{1, 4, "Send transport", "Too few engineers"},
+          Case{2, 4, "Send transport", "Too few engines"}}) {
+        open({.engineers = c.engineers}, [&] {
             Saved::sign_yard_contracts(currentYard().name, {.id = "1", .deadline = nowMs() + CONTRACT_TIME});
+            Saved::update_wood_count(currentYard().name, c.wood);
             sendAway(0, MS_PER_HOUR, "Princeton");
         });
-        app.tap("add-button");
-        EXPECT_TRUE(app.shows(refusal));
+        app.tap(c.button);
+        EXPECT_TRUE(app.shows(c.refusal)) << c.button;
+        EXPECT_EQ(Saved::get_woods(currentYard().name), c.wood);
     }
 }
 

@@ -21,6 +21,7 @@ TEST_F(FleetTest, ANewPlayerIsLedByTheHandToTheFirstMission) {
     app.arrangeReturningPlayer(/*hasSeenHints=*/false);
     app.startAt(APP_STATE_RAILYARD);
     EXPECT_TRUE(app.shows("hand"));
+    EXPECT_FALSE(app.shows("upgrade-main-building-button") || app.shows("upgrade-tower-building-button"));
     openDetails();
     app.tap("Sell");
     EXPECT_FALSE(app.shows("YES"));
@@ -96,6 +97,59 @@ TEST_F(FleetTest, AWorkCountsDownReturnsAndPaysBeforeItsFuelIsCharged) {
     EXPECT_FALSE(app.shows("coin"));
 }
 
+TEST_F(FleetTest, FuelCostsByTypeEvenWithAnEmptyPurse) {
+    for (const auto& [model, charge] : {std::pair{LOCO_EMD_BL2, 100}, std::pair{LOCO_GE_ES44C4, 1000},
+                                        std::pair{LOCO_F59PHI, 700}, std::pair{LOCO_BIG_BOY, 0}}) {
+        open({.tracks = 5}, [bought = model] {
+            Saved::add_locomotive(LocomotiveRecord::bought(bought), currentYard().name);
+        });
+        player.bringIntoView(app.get("fuel-icon"));
+        app.tap("fuel-icon");
+        app.waitFor("-" + std::to_string(charge), 3.1);
+        EXPECT_EQ(Saved::get_coins(), -charge) << model;
+        EXPECT_EQ(locomotive(1).fuel, 3);
+    }
+}
+
+TEST_F(FleetTest, EachKindIsDealtOntoItsOwnTracksNewestFirst) {
+    open({.tracks = 8,
+          .locomotives = {LOCO_F59PHI, LOCO_EMD_BL2, LOCO_BIG_BOY, LOCO_EMD_SD50, LOCO_EMD_GP38}});
+    std::size_t oldestFirst = 0;
+    for (const auto& [row, piece] : {std::pair{3, Piece::right_track_1}, std::pair{5, Piece::middle_track},
+                                     std::pair{2, Piece::middle_track}, std::pair{4, Piece::left_track_1},
+                                     std::pair{1, Piece::left_track_1}, std::pair{0, Piece::left_track_2}}) {
+        const Point shift = row % TRACKS_PER_LEVEL == 0 ? Point{} : Point{-50, 28};
+        EXPECT_EQ(trainOf(oldestFirst++).position(), yard().world.tracks.standingPoint(piece, row) + shift)
+            << "row " << row;
+    }
+}
+
+TEST_F(FleetTest, ReturnsLeaveTheLocomotiveInUseAloneAndAreEachCountedOnce) {
+    open({.tracks = 3, .engineers = 3, .locomotives = {LOCO_EMD_BL2, LOCO_EMD_SD50}}, [] {
+        sendAway(1, 5000, "Princeton");
+        sendAway(2, 5000, "Princeton");
+    });
+    openDetails();
+    app.tap("Use");
+    app.tap("turn-off");
+    const Ref<ATrain> driven = trainOf();
+    openDetails(1);
+    EXPECT_FALSE(app.shows("Cancel")) << "no details while an engine runs";
+
+    app.run(7);
+    EXPECT_TRUE(driven && driven->isUsing);
+    EXPECT_EQ(app.findAll<ATrain>().size(), 3);
+    EXPECT_EQ(currentYard().timesServed("Princeton"), 2);
+    EXPECT_EQ(locomotive(1).fuel + locomotive(2).fuel, 2 + 2);
+    EXPECT_EQ(freeEngineersShown(), "2");
+
+    app.tap("turn-on");
+    openDetails(1);
+    EXPECT_TRUE(app.shows("Sell") && app.shows("titleBar"));
+    EXPECT_FALSE(app.shows("exit") || app.shows("whistle"));
+    EXPECT_EQ(freeEngineersShown(), "3");
+}
+
 TEST_F(FleetTest, CancellingForfeitsARunningWorkButNotOneThatJustEnded) {
     for (const bool hasEnded : {false, true}) {
         open({}, [] { sendAway(0, MS_PER_MINUTE, "Princeton", 700); });
@@ -112,10 +166,12 @@ TEST_F(FleetTest, CancellingForfeitsARunningWorkButNotOneThatJustEnded) {
 TEST_F(FleetTest, DetailsOutliveTheRebuildThatAReturnBrings) {
     open({.tracks = 2, .locomotives = {LOCO_EMD_BL2}}, [] { sendAway(1, 5000, "Princeton"); });
     openDetails();
-    app.tap("Use");
-    EXPECT_TRUE(app.shows("Too few engineers"));
-    app.tap("dim");
-    openDetails();
+    for (const auto* refused : {"Use", "Go switching"}) {
+        app.tap(refused);
+        EXPECT_TRUE(app.shows("Too few engineers")) << refused;
+        app.tap("dim");
+        openDetails();
+    }
     app.run(5);
     app.tap("Use");
     EXPECT_EQ(yard().train(), &trainOf());
@@ -148,12 +204,29 @@ TEST_F(FleetTest, RewardsOfSeveralReturnsComeOneAfterTheOther) {
     EXPECT_GT(currentYard().chestOpenedTime, 0);
 }
 
+TEST_F(FleetTest, ABannerDoesNotTakeARewardAwayWithIt) {
+    open({.coins = 50000, .tracks = 8}, [] { sendAway(0, 1500, "chest"); });
+    app.tap("Short Line");
+    app.tap("YES");
+    app.run(5);
+    EXPECT_TRUE(app.shows("claim-chest-closed"));
+}
+
 TEST_F(FleetTest, TheArrowStepsThroughTheOwnedYards) {
     open({}, [] { Saved::add_yard("Bailey Yard", "Nebraska"); });
     app.tap("button-right");
     EXPECT_TRUE(app.shows("Bailey Yard, Nebraska"));
     app.tap("button-right");
     EXPECT_TRUE(app.shows("Bluefield Yard, West Virginia"));
+}
+
+TEST_F(FleetTest, NoYardOpensWithoutANetwork) {
+    open({}, [] { Saved::add_yard("Bailey Yard", "Nebraska"); });
+    app.network.setReachable(false);
+    app.tap("button-right");
+    EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
+    EXPECT_EQ(app.dialogTitle(), "Internet connection problem");
+    EXPECT_TRUE(app.findAll<RailYard>().empty());
 }
 
 TEST_F(FleetTest, AnOldYardGainsTheTracksThatItsLocomotivesNeed) {

@@ -6,7 +6,12 @@ namespace {
 using Shops = YardTest;
 
 TEST_F(Shops, TracksAreBoughtUpToTheJunction) {
-    open({.coins = 131000});
+    open({.coins = 999});
+    app.tap("+ Tracks 1lvl");
+    EXPECT_TRUE(app.shows("You don’t have enough\ngolden coins (1,000)"));
+    app.tap("GOT IT");
+
+    Saved::update_coins(131000 - 999);
     for (const std::string_view caption : {"+ Tracks 1lvl", "+ Tracks 1lvl", "+ Tracks 1lvl", "+ Tracks 2lvl",
                                            "+ Tracks 2lvl", "+ Tracks 2lvl", "+ Tracks 2lvl", "Short Line"}) {
         app.tap(caption);
@@ -101,6 +106,9 @@ TEST_F(Shops, ABoughtHornIsTheOneThatSounds) {
 
 TEST_F(Shops, SellingTheCurrentLocomotiveForgetsIt) {
     open({});
+    openDetails();
+    app.tap("Sell");
+    app.tap("NO");
     openDetails();
     app.tap("Sell");
     tapAndExpectOneCommit("YES");

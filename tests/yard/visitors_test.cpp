@@ -48,6 +48,25 @@ TEST_F(Visitors, AGuestNeedsATrackThenPaysAndLeaves) {
     EXPECT_FALSE(app.sounds.isPlaying("ALCO C415 (Work)"));
 }
 
+TEST_F(Visitors, ALuckyGuestLeavesStarsByTheTowersLevel) {
+    for (const auto& [level, mostStars] : {std::pair{1, 3}, std::pair{2, 5}}) {
+        app.chance.always = QUIET;
+        open({.tracks = 2}, [toLevel = level] {
+            completeUpgrade(Building::tower, toLevel);
+            Saved::set_flag(IS_BALDWIN_VO_1000_UNLOCKED);
+        });
+        player.answer("terminal-control", "Allow");
+        const DisplayObject& pin = app.waitFor("guest pin", 20);
+        player.bringIntoView(pin);
+        app.chance.upcoming = {0.24};
+        app.tap(pin);
+        app.run(4);
+        player.collectRewards();
+        EXPECT_EQ(Saved::get_stars(), mostStars);
+        EXPECT_EQ(Saved::get_coins(), 0);
+    }
+}
+
 TEST_F(Visitors, AGuestTakesTheTrackOfEveryAbsentSwitcher) {
     for (std::size_t switchers = 1; switchers <= 4; ++switchers) {
         for (std::size_t away = 0; away < switchers; ++away) {
@@ -87,7 +106,9 @@ TEST_F(Visitors, APassWaitsForTheCrossingSurvivesARebuildAndPaysOnce) {
     app.runUntil([&] { return app.findAll("up").front()->x < 1000; });
     app.tap("class-1-terminal");
     app.tap("Allow");
+    completeUpgrade(Building::tower, 1);
     app.run(1);
+    EXPECT_EQ(currentYard().tower.level, 1) << "the scenery is rebuilt while the train waits";
     EXPECT_FALSE(app.shows("barrier-top-close"));
 
     app.waitFor("barrier-top-close", 10);
