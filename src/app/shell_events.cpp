@@ -23,6 +23,8 @@ void Main::onActivate() {
 }
 
 void Main::onDeactivate() {
+    // A video may have ended since the last tick, and what has been played since then must stop too.
+    updateSuspension();
     _isActive = false;
     platform().host.setKeepAwake(false);
     updateNotifications();

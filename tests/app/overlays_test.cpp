@@ -1,4 +1,5 @@
 #include "app/spy_level.h"
+#include "level/level.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -69,6 +70,18 @@ TEST_F(OverlayTest, TheVideoPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(app.shows("video"));
     EXPECT_THAT(level.events, ElementsAre("deactivate", "resume", "deactivate", "resume"));
+}
+
+TEST_F(OverlayTest, LeavingInTheTickInWhichAVideoEndsSilencesTheGame) {
+    app.arrangeReturningPlayer();
+    app.startAt(APP_STATE_RAILYARD);
+    platform().rewardedVideo.show([] {});
+    app.run(1);
+    app.tap("Close");
+    app.tap(app.get<ALevel>().menu.mainMenuButton());
+    ASSERT_FALSE(app.sounds.playing().empty());
+    app.deactivate();
+    EXPECT_TRUE(app.sounds.playing().empty());
 }
 
 TEST_F(OverlayTest, ThereIsNoVideoWhenAdvertsAreSwitchedOff) {

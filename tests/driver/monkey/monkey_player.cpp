@@ -1,3 +1,4 @@
+#include "driver/map_steps.h"
 #include "driver/monkey/monkey.h"
 #include "driver/player/player.h"
 #include "model/navigator.h"
@@ -11,12 +12,19 @@ constexpr double WHOLE_TURN_SECONDS = 400;
 constexpr double SHORT_TURN_SECONDS = 40;
 constexpr std::array STOPS{Stop::perfect, Stop::plain, Stop::missed};
 
-void departWithAnyLocomotive(Player& player) {
+void sendToAnyWork(Player& player, const std::string& locomotiveId) {
+    player.service(locomotiveId);
+    const MapView& map = openDestinationMap(player.app, locomotiveId);
+    if (!map.markers().empty()) departTo(player.app, rng().pick(map.markers())->name);
+}
+
+void useAnyLocomotive(Player& player, bool isForMission) {
     std::vector<std::string> parked;
     for (const LocomotiveRecord& locomotive : currentYard().locomotives) {
         if (locomotive.isInYard) parked.push_back(locomotive.id);
     }
-    if (!parked.empty()) player.depart(rng().pick(parked));
+    if (parked.empty()) return;
+    isForMission ? player.depart(rng().pick(parked)) : sendToAnyWork(player, rng().pick(parked));
 }
 
 void play(HeadlessApp& app, bool isFromTheStart) {
@@ -27,7 +35,8 @@ void play(HeadlessApp& app, bool isFromTheStart) {
     Player player(app);
     player.stops = rng().pick(STOPS);
     if (player.level().menu.isOpen()) app.pressBack();
-    if (dynamic_cast<RailYard*>(&player.level())) return departWithAnyLocomotive(player);
+    if (dynamic_cast<RailYard*>(&player.level()))
+        return useAnyLocomotive(player, isFromTheStart || rng().chance());
     if (!isFromTheStart && player.arrow()) return player.driveOut();
     player.playStage();
 }

@@ -1,5 +1,6 @@
 #include "driver/monkey/monkey.h"
 #include "level/throttle_panel.h"
+#include "yard/maps/view/map_view.h"
 
 namespace quorvel {
 namespace {
@@ -31,6 +32,13 @@ void collectListeners(const Sprite& parent, std::vector<const DisplayObject*>& l
     }
 }
 
+/// A map listens for its markers, which take up little of it.
+Point aimAt(const DisplayObject& target, Rect area) {
+    const auto* map = dynamic_cast<const MapView*>(&target);
+    if (!map || map->markers().empty()) return pointIn(area);
+    return map->screenPositionOf(*rng().pick(map->markers()));
+}
+
 /// A place where a touch reaches something that listens for it; failing that, any place.
 Point pointOnTarget() {
     std::vector<const DisplayObject*> untried;
@@ -40,7 +48,7 @@ Point pointOnTarget() {
         std::erase(untried, target);
         const Rect area = target->screenBounds().intersection(wholeScreen());
         if (area.isEmpty()) continue;
-        const Point point = pointIn(area);
+        const Point point = aimAt(*target, area);
         const DisplayObject* hit = HeadlessApp::stage().objectAt(point);
         if (hit && (hit == target || hit->isInside(*target))) return point;
     }
