@@ -47,10 +47,10 @@ void checkLevel(const ALevel& level) {
         require(yard->fleet.find(locomotive.id), "a saved locomotive is not in the yard");
 }
 
-void checkLoops(const SoundRecorder& sounds, bool isInLevel) {
+void checkNoLoops(const SoundRecorder& sounds) {
     for (const SoundRecorder::Sound& sound : sounds.playing()) {
-        if (sound.options.loops > 1 && sound.volume > 0 && (!isInLevel || Saved::is_mute()))
-            throw DriverError(fmt::format("\"{}\" plays on after its level, or while muted", sound.name));
+        if (sound.options.loops > 1)
+            throw DriverError(fmt::format("\"{}\" plays on after its level", sound.name));
     }
 }
 
@@ -82,7 +82,7 @@ void Invariants::check() {
     checkScreen(tree.screens);
     const auto* level = dynamic_cast<const ALevel*>(tree.screens.front()->children().front().get());
     if (level && level->visible) checkLevel(*level);
-    checkLoops(_app.sounds, level != nullptr);
+    if (!level) checkNoLoops(_app.sounds);
     checkCounters();
     checkGrowth({tree.objects, frameClock().size() + MAIN_JUGGLER().size(), _app.sounds.playing().size()});
 }

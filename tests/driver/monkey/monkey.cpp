@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "driver/map_steps.h"
 #include "engine/runtime.h"
 
 namespace quorvel {
@@ -9,6 +10,10 @@ namespace {
 
 constexpr std::array TICKS_AFTER_AN_EVENT{0, 0, 0, 1, 1, 2, 5, 12, 30, 70};
 constexpr double DRAWING_CHANCE = 0.2;
+/// The installations that linger on maps.
+constexpr int FIRST_LINGERING = 3;
+constexpr int LINGERING_EVERY = 13;
+constexpr int HURRIED_TAPS = 4;
 
 }  // namespace
 
@@ -56,9 +61,22 @@ void Monkey::cause(const Event& event) {
     letTroublesPass();
     (this->*event.happen)();
     _app.noteState();
+    if (!lingersOnMaps()) hurryThroughMap();
     if (_app.hasQuit()) restart();
     for (int ticks = rng().pick(TICKS_AFTER_AN_EVENT); ticks > 0; --ticks) _app.tick();
     if (rng().chance(DRAWING_CHANCE)) Runtime::getInstance().composeFrame();
+}
+
+bool Monkey::lingersOnMaps() const {
+    return _installations % LINGERING_EVERY == FIRST_LINGERING;
+}
+
+void Monkey::hurryThroughMap() {
+    const auto isMapOpen = [] { return !HeadlessApp::findAll<MapView>().empty(); };
+    for (int taps = 0; isMapOpen(); ++taps) {
+        if (taps == HURRIED_TAPS) return closeMap(_app);
+        tapTarget();
+    }
 }
 
 }  // namespace quorvel

@@ -26,6 +26,11 @@ private:
     static const Event FRESH_TURN;
     static const std::vector<Event> EVENTS;
 
+    /// Loading and painting a map takes as long as hundreds of events, so most installations leave theirs
+    /// before its first tick.
+    bool lingersOnMaps() const;
+    void hurryThroughMap();
+
     // monkey_touches.cpp
     void tapTarget();
     void tapTargetRepeatedly();

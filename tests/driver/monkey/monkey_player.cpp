@@ -27,7 +27,7 @@ void useAnyLocomotive(Player& player, bool isForMission) {
     isForMission ? player.depart(rng().pick(parked)) : sendToAnyWork(player, rng().pick(parked));
 }
 
-void play(HeadlessApp& app, bool isFromTheStart) {
+void play(HeadlessApp& app, bool isFromTheStart, bool opensMap = false) {
     if (!app.dialogTitle().empty()) app.pressBack();
     if (app.state() == APP_STATE_MAIN_MENU) return HeadlessApp::tap("Play");
     if (HeadlessApp::shows("Claim")) HeadlessApp::tap("Claim");
@@ -35,8 +35,7 @@ void play(HeadlessApp& app, bool isFromTheStart) {
     Player player(app);
     player.stops = rng().pick(STOPS);
     if (player.level().menu.isOpen()) app.pressBack();
-    if (dynamic_cast<RailYard*>(&player.level()))
-        return useAnyLocomotive(player, isFromTheStart || rng().chance());
+    if (dynamic_cast<RailYard*>(&player.level())) return useAnyLocomotive(player, !opensMap);
     if (!isFromTheStart && player.arrow()) return player.driveOut();
     player.playStage();
 }
@@ -53,7 +52,8 @@ void Monkey::letPlayerBegin() {
 }
 
 void Monkey::letPlayerTakeOver() {
-    _app.lendFor(rng().real(0, SHORT_TURN_SECONDS), [this] { play(_app, false); });
+    _app.lendFor(rng().real(0, SHORT_TURN_SECONDS),
+                 [this] { play(_app, false, lingersOnMaps() && rng().chance()); });
 }
 
 }  // namespace quorvel
