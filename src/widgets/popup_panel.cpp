@@ -80,7 +80,7 @@ void PopupPanel::addButtons(const std::vector<PopupButton>& buttons) {
 
 PriceTag::PriceTag(int coins, double points) {
     touchable = false;
-    auto& amount = add<TextField>(formatGrouped(coins), plainText(points));
+    auto& amount = add<TextField>(formatGrouped(coins), outlinedText(points));
     amount.centerOn({-scaleValue(PRICE_GAP + PRICE_COIN_DISC) / 2, 0});
     add<Picture>(STILL_COIN, PRICE_COIN_WIDTH)
         .centerOn({amount.bounds().right() + scaleValue(PRICE_GAP + PRICE_COIN_DISC / 2), 0});

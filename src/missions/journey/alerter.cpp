@@ -12,6 +12,7 @@ namespace {
 constexpr Size PANEL{300, 100};
 constexpr double PANEL_TOP = 130;
 constexpr Color PANEL_COLOR = 0xFF0000;
+constexpr double RIM_WIDTH = 4;
 constexpr double HELP_GAP = 20;
 constexpr double SECONDS_TO_ANSWER = 20;
 
@@ -28,6 +29,9 @@ Alerter::Alerter(std::function<void()> onIgnored)
     auto& panel = add<Quad>(scaledSize(PANEL.width, PANEL.height), PANEL_COLOR);
     panel.alignCenterX(screenCenter().x);
     panel.y = scaleValue(PANEL_TOP);
+    const Rect rim = panel.bounds().grown(scaleValue(RIM_WIDTH));
+    add<Quad>(rim.size(), GOLD).setPosition(rim.topLeft());
+    addChild(panel);
     onTap([this] {
         playSound("pop_02e");
         dispose();

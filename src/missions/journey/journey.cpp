@@ -10,7 +10,8 @@
 namespace quorvel {
 namespace {
 
-constexpr Size LINE{400, 3};
+constexpr Size LINE{400, 5};
+constexpr double CASING_WIDTH = 2;
 constexpr double LINE_TOP = 50;
 constexpr double DESTINATION_GAP = 30;
 
@@ -56,16 +57,18 @@ void Journey::addProgressLine() {
     iconsContainer.sendToBack(progress);
 
     const Size size = scaledSize(LINE.width, LINE.height);
-    auto& wholeLine = progress.add<Quad>(size, WHITE, 0.5);
-    wholeLine.setPosition({(screenWidth() - size.width) / 2, scaleValue(LINE_TOP)});
+    const Rect line = Rect::at({(screenWidth() - size.width) / 2, scaleValue(LINE_TOP)}, size);
+    // A pale casing, or the green that fills the line would be lost among the trees.
+    const Rect casing = line.grown(scaleValue(CASING_WIDTH));
+    progress.add<Quad>(casing.size(), WHITE, 0.8).setPosition(casing.topLeft());
     _currentLine = progress.add<Quad>(size, _look.barColor, _look.barAlpha);
-    _currentLine->setPosition(wholeLine.position());
+    _currentLine->setPosition(line.topLeft());
     _currentLine->scaleX = 0;
 
     auto& destination =
         progress.add<TextField>("Destination: " + model().tripDestinationName, outlinedText(18));
     destination.alignCenterX(screenCenter().x);
-    destination.y = wholeLine.y + scaleValue(DESTINATION_GAP);
+    destination.y = line.y + scaleValue(DESTINATION_GAP);
 }
 
 void Journey::arriveIn(double seconds) {

@@ -38,6 +38,10 @@ constexpr double NARROWEST_QUAY = 20;
 /// Of the lowest screen that shows as much of the sea as was planned.
 constexpr double WATERSIDE_HEIGHT = 640;
 constexpr Color QUAY_COLOR = 0x555555;
+/// The gravel shows through as the quay's grain.
+constexpr double QUAY_ALPHA = 0.55;
+constexpr double QUAY_EDGE_WIDTH = 9;
+constexpr Color QUAY_EDGE_COLOR = 0xDDD8CA;
 constexpr Color SEA_COLOR = 0x28A4BC;
 constexpr int QUAY_ROAD_PIECES = 7;
 constexpr double VEHICLE_LIFT = 49;
@@ -106,10 +110,13 @@ void addWaterside(Sprite& layer, Point leftPiece, double seaLift) {
     auto& waterside = layer.add<Sprite>();
     waterside.y = -cutOff;
 
-    auto& quay = waterside.add<Quad>(Size{2 * screenWidth() + scaleValue(100), height}, QUAY_COLOR);
+    auto& quay =
+        waterside.add<Quad>(Size{2 * screenWidth() + scaleValue(100), height}, QUAY_COLOR, QUAY_ALPHA);
     slant(quay, {scaleValue(QUAY_LEFT), 0}, QUAY_ROTATION);
     auto& sea = waterside.add<Quad>(Size{2 * screenWidth(), height}, SEA_COLOR);
     slant(sea, {scaleValue(QUAY_LEFT), -quayWidth}, QUAY_ROTATION);
+    auto& edge = waterside.add<Quad>(Size{2 * screenWidth(), scaleValue(QUAY_EDGE_WIDTH)}, QUAY_EDGE_COLOR);
+    slant(edge, waterside.globalToLocal(sea.localToGlobal({0, height})), QUAY_ROTATION);
 
     auto& ship = waterside.add<Picture>("ship", 350);
     ship.setPosition(leftPiece - waterside.position());

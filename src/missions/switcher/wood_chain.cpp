@@ -14,8 +14,8 @@ constexpr int TREES_PER_CAR = 4;
 constexpr int TREES_NEEDED = WOOD_CARS * TREES_PER_CAR;
 
 constexpr Point SAWMILL_PLACE{300, -200};
-/// From the middle of the middle piece's top edge.
-constexpr Point HAND_PLACE{200 - TapHint::HAND_WIDTH / 2, 100};
+/// The hint's hand points at the tree nearest to this, from the middle of the screen.
+constexpr Point HINT_AIM{250, 50};
 
 constexpr std::string_view ERRAND_TITLE = "Collect wood";
 
@@ -23,6 +23,13 @@ Carriages woodCars(int loaded) {
     Carriages cars(WOOD_CARS, WOOD_CARRIAGE_EMPTY);
     std::fill_n(cars.begin(), loaded, WOOD_CARRIAGE);
     return cars;
+}
+
+Point crownNearest(Point aim, const std::vector<ChopTree*>& trees) {
+    std::vector<Point> crowns;
+    for (const ChopTree* tree : trees) crowns.push_back(tree->localToGlobal(tree->pictureBounds().center()));
+    return std::ranges::min(crowns, {},
+                            [aim](Point crown) { return std::hypot(crown.x - aim.x, crown.y - aim.y); });
 }
 
 }  // namespace
@@ -63,8 +70,8 @@ void WD_2::init() {
 }
 
 void WD_2::beginChopping() {
-    const Point middle{screenCenter().x, world.tracks.piece(Piece::middle_track).y};
-    addCaption<TapHint>(world.objectsAboveContainer, middle + scaleValue(HAND_PLACE), "Tap on the trees",
+    addCaption<TapHint>(world.objectsAboveContainer,
+                        crownNearest(screenCenter() + scaleValue(HINT_AIM), _trees), "Tap on the trees",
                         Bobbing{.seconds = 0.3, .runs = 7});
     for (ChopTree* tree : _trees) tree->readyForChop(cash, [this] { onTreeChoppedComplete(); });
 }

@@ -9,6 +9,7 @@ constexpr std::string_view STAGE_PREFIX = "APP_STATE_LEVEL_";
 constexpr std::array<std::string_view, 3> MOMENTS{"1-start", "2-task", "3-exit"};
 /// For the train to come into sight, and for what a task brings to appear.
 constexpr std::array MOMENT_SECONDS{2.0, 0.3, 0.5};
+constexpr double COIN_SHOWER_SECONDS = 1.8;
 
 std::string nameOf(AppState stage) {
     return toFileName(toText(stage).substr(STAGE_PREFIX.size()));
@@ -31,7 +32,8 @@ void shootChain(Studio& studio) {
         const bool isJourney = stage == APP_STATE_LEVEL_TRIP_SWITCHER;
         if ((isJourney && moment != Moment::task) || !taken.emplace(stage, moment).second) return;
         const auto index = static_cast<std::size_t>(moment);
-        studio.app.run(MOMENT_SECONDS.at(index));
+        const bool isCelebrating = moment == Moment::task && HeadlessApp::shows("PERFECT");
+        studio.app.run(isCelebrating ? COIN_SHOWER_SECONDS : MOMENT_SECONDS.at(index));
         studio.shoot(isJourney ? "journey-after-" + chain
                                : fmt::format("stage-{}-{}", nameOf(stage), MOMENTS.at(index)));
     };
@@ -84,6 +86,9 @@ Scenes missionScenes() {
         {"journey-alerter", {NEW_PLAYER, road, START, travelling(cars, false), awaiting("ALERTER")}},
         {"journey-failed", {rich, road, START, travelling(cars, false), awaiting("Mission failed")}},
         {"journey-road", {rich, road, START, travelling(cars, false, APP_STATE_LEVEL_TRIP_ROADSWITCHER), 8}},
+        {"hint-red-line", {NEW_PLAYER, startAt(APP_STATE_LEVEL_SP_1), awaiting("Stop before the red line")}},
+        {"hint-red-line-backing",
+         {NEW_PLAYER, startAt(APP_STATE_LEVEL_SGR_1), awaiting("Stop before the red line")}},
         {"stage-stop-sign", {rich, startAt(APP_STATE_LEVEL_SP_1), 4, turningOnTheMove}},
     };
     addChains(scenes, SWITCHER_CHAINS, LOCO_ALCO_C415);

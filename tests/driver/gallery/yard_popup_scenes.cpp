@@ -86,12 +86,14 @@ Scenes yardPopupScenes() {
         for (int works = 0; works < 9; ++works)
             Saved::update_successful_destination(currentYard().name, "Welch");
     });
+    const Step secondStart = saving([] { Saved::set_flag(FOURTH_HTP); });
     const Step guestDue = saving([] { completeUpgrade(Building::tower, 1); });
     return {
         {"hint-locomotive", {NEW_PLAYER, IN_YARD, 1}},
         {"hint-use", {NEW_PLAYER, IN_YARD, details(), 0.5}},
         {"hint-engine-switch", {NEW_PLAYER, IN_YARD, details(), "Use", 1.5}},
         {"hint-photographer", {NEW_PLAYER, IN_YARD, details(), "Use", "turn-off", 4}},
+        {"hint-cold-start", {NEW_PLAYER, secondStart, IN_YARD, details(), "Use", "turn-off", 2}},
 
         {"popup-menu", {rich, IN_YARD, BACK_KEY}},
         {"popup-details-switcher", {rich, IN_YARD, details()}},

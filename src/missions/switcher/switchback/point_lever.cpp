@@ -19,10 +19,11 @@ struct PointLook {
     double leverTop = 0;
 };
 
+/// The levers hang clear of the cars that wait in the tails below them.
 constexpr auto LOOKS = std::to_array<PointLook>({
-    {"switch-A-close", "switch-A-open", true, 100},
+    {"switch-A-close", "switch-A-open", true, 65},
     {"switch-B-close", "switch-B-open", false, 180},
-    {"switch-C-close", "switch-C-open", true, 290},
+    {"switch-C-close", "switch-C-open", true, 255},
 });
 
 constexpr std::string_view CLOSED_LEVER = "direction-selector-forward";
