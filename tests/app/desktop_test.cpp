@@ -109,14 +109,13 @@ TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstMissionQuitsAndFindsTheProgress
     pressEscape();
     click("Turn off Cold Start");
     pressEscape();
-    // The locomotive's nose is clear of the pin that the signal beside it may put up.
-    const Rect locomotive = app.get<ATrain>().view.screenBounds();
-    clickAt({locomotive.center().x, locomotive.bottom() - locomotive.height / 4});
+    clickAt(app.pointOn(app.get<ATrain>().view));
     ASSERT_TRUE(becomes("SECOND_HTP", "true"));
     click("Use");
     click("turn-off");
     ASSERT_TRUE(becomes("FOURTH_HTP", "true"));
     openThrottle();
+    ASSERT_TRUE(eventually([&] { return progress().yards.front().locomotives.front().worksDone == 1; }));
     // The first mission explains its red line.
     ASSERT_TRUE(becomes("IS_HTP_REDLINE_SHOWED", "true"));
     app.runUntil([&] { return app.state() == APP_STATE_LEVEL_SP_1; });

@@ -18,6 +18,7 @@ constexpr double OPENING_DELAY = 0.4;
 constexpr double PANEL_WIDTH = 250;
 constexpr double PANEL_GAP = 30;
 constexpr double RIBBON_ABOVE_PANEL = 60;
+constexpr double BOTTOM_MARGIN = 12;
 constexpr double FIRST_BUTTON_TOP = 30;
 constexpr double BUTTON_STEP = 60;
 constexpr double DISABLED_ALPHA = 0.2;
@@ -53,8 +54,8 @@ Rect LocomotiveDetails::addPanel(const ATrain& train) {
     panel.name = "train-details-popup";
     panel.x =
         std::min(train.view.screenBounds().right() + scaleValue(PANEL_GAP), screenWidth() - panel.width());
-    panel.y = std::clamp(train.localToGlobal({}).y, scaleValue(RIBBON_ABOVE_PANEL),
-                         std::max(screenHeight() - panel.height(), scaleValue(RIBBON_ABOVE_PANEL)));
+    const double lowest = screenHeight() - panel.height() - scaleValue(BOTTOM_MARGIN);
+    panel.y = std::max(std::min(train.localToGlobal({}).y, lowest), scaleValue(RIBBON_ABOVE_PANEL));
     return panel.bounds();
 }
 
