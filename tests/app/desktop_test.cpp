@@ -24,7 +24,9 @@ protected:
 
     void startGame() {
         const std::string starts = saved("RUN_COUNT");
-        program.emplace(command({"--size", "1136x640"}));
+        // A small window has small atlases and little to draw, which counts under the sanitizers.
+        app.screen = {568, 320};
+        program.emplace(command({"--size", "568x320"}));
         ASSERT_TRUE(eventually([&] { return saved("RUN_COUNT") != starts; })) << program->errors();
         app.start();
     }
@@ -91,12 +93,12 @@ protected:
 };
 
 TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstMissionQuitsAndFindsTheProgress) {
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     click("PROCEED");
     ASSERT_TRUE(becomes("IS_GOOGLE_MAPS_PRIVACY_POLICY_PROCEED", "true"));
 
-    onWindow({"windowsize", "--sync", "%1", "568", "600"});
-    letterbox = {.a = 0.5, .d = 0.5, .ty = 140};
+    onWindow({"windowsize", "--sync", "%1", "426", "400"});
+    letterbox = {.a = 0.75, .d = 0.75, .ty = 80};
     for (const char* button : {"PROCEED", "Got it", "History"}) click(button);
     pressEscape();
     click("Play");
@@ -124,7 +126,7 @@ TEST_F(Desktop, ANewPlayerClicksThroughToTheFirstMissionQuitsAndFindsTheProgress
     expectCleanExit();
 
     letterbox = {};
-    startGame();
+    ASSERT_NO_FATAL_FAILURE(startGame());
     for (const char* button : {"Play", "+ Tracks 1lvl", "YES"}) click(button);
     ASSERT_TRUE(becomes("COINS", "0"));
     pressEscape();

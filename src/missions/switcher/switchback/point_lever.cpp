@@ -19,9 +19,9 @@ struct PointLook {
     double leverTop = 0;
 };
 
-/// The levers hang clear of the cars that wait in the tails below them.
+/// The levers hang above the cars that wait in the tails, and below the coin counter on the widest screens.
 constexpr auto LOOKS = std::to_array<PointLook>({
-    {"switch-A-close", "switch-A-open", true, 65},
+    {"switch-A-close", "switch-A-open", true, 88},
     {"switch-B-close", "switch-B-open", false, 180},
     {"switch-C-close", "switch-C-open", true, 255},
 });
