@@ -61,6 +61,10 @@ Step contract(double opensInMs, int wood) {
 
 const Step HORN = [](Studio& studio) { studio.player.chooseHorn(1); };
 const Step STATE_MAP = [](Studio& studio) { openStateMap(studio.app); };
+const Step ALLOW_PASS = [](Studio& studio) { studio.player.answer(Yardmaster::MAIN_LINE_TERMINAL, "Allow"); };
+const Step SIBLING_GAME = [](Studio& studio) {
+    studio.app.network.answers["qvl-config.json"] = R"({"version": "1.0.0", "kickstarter_osl": true})";
+};
 const Step NO_YARD_DATA = [](Studio& studio) { studio.app.network.answers["index.json"] = "[]"; };
 
 }  // namespace
@@ -73,10 +77,11 @@ Scenes yardPopupScenes() {
                               .tracks = 6,
                               .engineers = 3,
                               .locomotives = {LOCO_EMD_SD50, LOCO_GE_ES44C4}});
-    const Step developed = owning({.coins = 250'000, .tracks = MAX_TRACKS, .locomotives = {}});
+    const Step developed = owning({.coins = 250'000, .tracks = MAX_TRACKS});
     const Step eightTracks = owning({.coins = 50'000, .tracks = MAX_TRACKS - 1});
     const Step steam = owning({.stars = 3, .tracks = 5, .locomotives = {LOCO_BIG_BOY}});
     const Step twoEngines = owning({.tracks = 2, .locomotives = {LOCO_EMD_BL2}});
+    const Step fourEngines = owning({.tracks = 4, .locomotives = std::vector(3, LOCO_EMD_BL2)});
     const Step secondYard = saving([] { Saved::add_yard("Nashua Yard", "New Hampshire"); });
     const Step noChest = saving([] { Saved::update_chest_opened_time(currentYard().name, nowMs()); });
     const Step burnFuel = saving([] {
@@ -109,6 +114,8 @@ Scenes yardPopupScenes() {
         {"popup-fully-developed", {eightTracks, IN_YARD, "Short Line", "YES", 1}},
         {"popup-guest-without-track", {poor, guestDue, IN_YARD, 3.5, "terminal-control", "Allow"}},
         {"popup-legendary-guest", {roomy, guestDue, IN_YARD, 3.5, "terminal-control", "Allow", 0.5}},
+        {"popup-sibling-game",
+         {developed, SIBLING_GAME, drawing(0.55), IN_YARD, ALLOW_PASS, awaiting("Ostrella")}},
         {"popup-offer-like", {poor, IN_YARD, 2}},
         {"popup-offer-star", {roomy, drawing(0.75), IN_YARD, 2}},
         {"popup-offer-coins", {roomy, drawing(0.65), IN_YARD, 2}},
@@ -135,6 +142,7 @@ Scenes yardPopupScenes() {
         {"shop-locomotive-question", {rich, IN_YARD, choosing(LOCO_EMD_GP38)}},
         {"shop-locomotive-no-coins", {roomy, IN_YARD, choosing(LOCO_EMD_GP38)}},
         {"shop-locomotive-no-track", {poor, IN_YARD, choosing(LOCO_F59PHI)}},
+        {"shop-locomotive-yard-full", {fourEngines, IN_YARD, choosing(LOCO_EMD_GP38)}},
         {"shop-horns", {rich, IN_YARD, details(), HORN, "YES", details(), "Configure horn"}},
         {"shop-horn-question", {rich, IN_YARD, details(), HORN}},
         {"shop-sale", {rich, IN_YARD, details(), "Sell"}},
