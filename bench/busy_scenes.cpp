@@ -35,19 +35,19 @@ bool aLevelWaitsForItsAtlas() {
 
 }  // namespace
 
-void WatchedApp::startWithFullYard() {
+void BusyApp::startWithFullYard() {
     arrangeReturningPlayer();
     arrange(fillYard);
     launch();
     while (!isReady()) tick();
 }
 
-void WatchedApp::enter(AppState state) {
+void BusyApp::enter(AppState state) {
     game().setState(state);
     while (aLevelWaitsForItsAtlas()) tick();
 }
 
-void WatchedApp::playBusyScenes() {
+void BusyApp::playBusyScenes() {
     startWithFullYard();
     watchLongestPass();
 
@@ -66,18 +66,18 @@ void WatchedApp::playBusyScenes() {
     play(APP_STATE_LEVEL_TRIP_SWITCHER);
 }
 
-void WatchedApp::tick() {
+void BusyApp::tick() {
     if (!_isWatching) return HeadlessApp::tick();
     _watcher([this] { HeadlessApp::tick(); });
 }
 
-void WatchedApp::watch(const std::function<void()>& play) {
+void BusyApp::watch(const std::function<void()>& play) {
     _isWatching = true;
     play();
     _isWatching = false;
 }
 
-void WatchedApp::watchLongestPass() {
+void BusyApp::watchLongestPass() {
     enter(APP_STATE_RAILYARD);
     // The backend's yards arrive, and both draw lists grow to their size.
     for (int frame = 0; frame < TICKS_PER_SECOND; ++frame) {

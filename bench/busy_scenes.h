@@ -5,13 +5,12 @@
 namespace quorvel {
 
 /// The game with something done in place of every tick that counts.
-class WatchedApp final : public HeadlessApp {
+class BusyApp final : public HeadlessApp {
 public:
     /// It has to call `tick` once.
     using Watcher = std::function<void(const std::function<void()>& tick)>;
 
-    WatchedApp(Size screenPixels, Watcher watcher)
-        : HeadlessApp(screenPixels), _watcher(std::move(watcher)) {}
+    BusyApp(Size screenPixels, Watcher watcher) : HeadlessApp(screenPixels), _watcher(std::move(watcher)) {}
 
     /// Plays the scenes that ask the most of the game: a nine-track yard with the longest train passing, a
     /// long journey, the wood stage and the hundred cars for New York. Only their ticks are watched.

@@ -115,7 +115,7 @@ double worstRatioForScenes() {
 
     std::map<AppState, std::vector<double>> ratios;
     int ticks = 0;
-    WatchedApp app(window.screen(), [&](const auto& tick) {
+    BusyApp app(window.screen(), [&](const auto& tick) {
         if (++ticks % TICKS_PER_TIMED_FRAME != 0) return tick();
         std::vector<double>& ofScene = ratios[app.state()];
         Runtime& runtime = Runtime::getInstance();

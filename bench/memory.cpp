@@ -40,7 +40,7 @@ double peakOfScenes(std::set<std::string>& soundsPlayed) {
     SdlRenderer renderer(window.sdl(), window.screen());
     window.show();
     int ticks = 0;
-    WatchedApp app(window.screen(), [&](const auto& tick) {
+    BusyApp app(window.screen(), [&](const auto& tick) {
         tick();
         if (++ticks % TICKS_PER_DRAWN_FRAME != 0) return;
         Runtime::getInstance().composeFrame();

@@ -13,7 +13,7 @@ constexpr int IDLE_SECONDS = 5;
 
 // With no window an atlas's pages are not decoded, so a stage that waits for one is timed without that.
 std::vector<double> measureStateChanges() {
-    WatchedApp app({2400, 1080}, {});
+    BusyApp app({2400, 1080}, {});
     app.startWithFullYard();
     model().cache_reveal = LOCO_ALCO_C415;
     model().tripTime = 30;
@@ -44,7 +44,7 @@ int framesDrawnWhileWaiting(HeadlessApp& app) {
 }
 
 std::vector<double> measureIdleFrames() {
-    WatchedApp app({1136, 640}, {});
+    BusyApp app({1136, 640}, {});
     app.startWithFullYard();
     const int onMainMenu = framesDrawnWhileWaiting(app);
     app.enter(APP_STATE_RAILYARD);

@@ -58,7 +58,7 @@ void tickAndCompose(const std::function<void()>& tick) {
 std::vector<double> measureTime() {
     std::map<AppState, std::vector<double>> times;
     std::size_t mostDrawCalls = 0;
-    WatchedApp app({2400, 1080}, [&](const auto& tick) {
+    BusyApp app({2400, 1080}, [&](const auto& tick) {
         std::vector<double>& ofScene = times[app.state()];
         ofScene.push_back(millisecondsOf([&] { tickAndCompose(tick); }));
         mostDrawCalls = std::max(mostDrawCalls, Runtime::getInstance().frame().batches().size());
@@ -72,7 +72,7 @@ std::vector<double> measureTime() {
 
 std::vector<double> measureAllocations() {
     std::size_t most = 0;
-    WatchedApp app({2400, 1080}, [&](const auto& tick) {
+    BusyApp app({2400, 1080}, [&](const auto& tick) {
         app.sounds.forgetPlayed();
         const Census before(app);
         const std::size_t start = allocations;

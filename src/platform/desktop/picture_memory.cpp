@@ -13,7 +13,7 @@ constexpr std::size_t HUGE_PAGE = 2 << 20;
 
 // Touching a picture's memory for the first time, 4 kB at a go, costs more than decoding it.
 void* allocate(std::size_t size) {
-    if (size < HUGE_PAGE) return std::malloc(size);
+    if (size < HUGE_PAGE) return std::malloc(size);  // NOLINT(cppcoreguidelines-no-malloc)
     void* block = nullptr;
     if (posix_memalign(&block, HUGE_PAGE, size) != 0) return nullptr;
     madvise(block, size, MADV_HUGEPAGE);

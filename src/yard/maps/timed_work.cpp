@@ -1,5 +1,7 @@
 #include "yard/maps/timed_work.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "model/math_utils.h"
 #include "model/scores.h"

@@ -38,7 +38,7 @@ public:
     bool isSettled() const { return _tiles && _tiles->isComplete() && !_camera.isMoving(); }
 
     Rect boundsUnder(const Transform& toSpace) const override { return toSpace.apply(_box); }
-    DisplayObject* hitTest(Point local) override { return DisplayObject::hitTest(local); }
+    DisplayObject* hitTest(Point local) override { return _box.contains(local) ? this : nullptr; }
     void draw(DrawList& list, const DrawState& state) const override;
 
 protected:

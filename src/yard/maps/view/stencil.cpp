@@ -13,14 +13,18 @@ constexpr int SCANLINES_PER_PIXEL = 8;
 constexpr int SPILL = 2;
 constexpr float INVISIBLE = 1.0F / 512;
 
+// Exact for what is not negative, and unlike lround no call into the library for every pixel.
+std::uint8_t nearestByte(float value) {
+    return static_cast<std::uint8_t>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+}
+
 void blend(Rgba& pixel, Rgba ink, float share) {
     const float alpha = std::lerp(static_cast<float>(pixel.a), 255.0F, share);
     const float weight = 255 * share / alpha;
     const auto mixed = [weight](float under, float over) {
-        return static_cast<std::uint8_t>(under + (over - under) * weight + 0.5F);
+        return nearestByte(under + (over - under) * weight);
     };
-    pixel = {mixed(pixel.r, ink.r), mixed(pixel.g, ink.g), mixed(pixel.b, ink.b),
-             static_cast<std::uint8_t>(alpha + 0.5F)};
+    pixel = {mixed(pixel.r, ink.r), mixed(pixel.g, ink.g), mixed(pixel.b, ink.b), nearestByte(alpha)};
 }
 
 /// The first of `count` cells whose middle is not before `position`.
