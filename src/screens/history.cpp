@@ -12,6 +12,7 @@ constexpr double SIDE_MARGIN = 50;
 constexpr double TOP_MARGIN = 70;
 constexpr double BOTTOM_MARGIN = 50;
 constexpr double GAP_ABOVE_BACK = 25;
+constexpr double LEAST_GAP_BELOW_BACK = 4;
 
 constexpr std::string_view ESSAY =
     "America's railroads began as a race between seaports for the trade of the interior. New Jersey gave "
@@ -53,7 +54,7 @@ History::History() {
     add<ScrollText>(ESSAY, style, box).setPosition(panel.topLeft() + scaleValue({SIDE_MARGIN, TOP_MARGIN}));
 
     auto& back = addCenteredButton(*this, "Back", panel.bottom() + scaleValue(GAP_ABOVE_BACK));
-    back.alignBottom(std::min(back.bounds().bottom(), screenHeight()));
+    back.alignBottom(std::min(back.bounds().bottom(), screenHeight() - scaleValue(LEAST_GAP_BELOW_BACK)));
     back.onClick(goTo(APP_STATE_MAIN_MENU));
 }
 
