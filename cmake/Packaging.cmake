@@ -1,13 +1,62 @@
-# The game finds its resources in ../share/quorvel and the notifier beside itself, wherever it is installed.
-install(TARGETS quorvel quorvel-notifier DESTINATION bin)
-install(FILES packaging/quorvel.desktop DESTINATION share/applications)
-install(FILES packaging/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
+# The programs go in games and their resources in share/games/quorvel, as for a game; the game finds those in
+# ../share/games/quorvel and the notifier beside itself, wherever it is installed.
+set(GAMES_DIR games)
+
+# Who answers for the package, with an address. The owner sets it here, or gives -DQUORVEL_MAINTAINER=...
+set(QUORVEL_MAINTAINER "Quorvel developers <maintainer@example.org>"
+    CACHE STRING "The name and address that the Debian package gives as its maintainer")
+
+set(PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(PACKAGING_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging)
+set(DOC_DIR share/doc/quorvel)
+
+install(TARGETS quorvel quorvel-notifier DESTINATION ${GAMES_DIR})
+install(FILES ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME quorvel.png)
-install(FILES README.md LICENSES.md DESTINATION share/doc/quorvel)
+install(FILES README.md LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
+
+# Not every desktop session has the games folder on its PATH, so the desktop entry names the game in full. The
+# prefix is known only as it installs: packaging installs into /usr, whatever the build was configured with.
+install(CODE "
+  set(GAME \"\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel\")
+  configure_file([[${PACKAGING_DIR}/quorvel.desktop.in]] [[${PACKAGING_BUILD_DIR}/quorvel.desktop]] @ONLY)
+  file(INSTALL [[${PACKAGING_BUILD_DIR}/quorvel.desktop]]
+       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+")
+
+# The changelog, the AppStream release and the program's --version must all tell the same version.
+file(STRINGS ${PACKAGING_DIR}/changelog.in latest LIMIT_COUNT 1)
+file(READ ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml metainfo)
+string(FIND "${latest}" "quorvel (${PROJECT_VERSION})" changelogAt)
+string(FIND "${metainfo}" "<release version=\"${PROJECT_VERSION}\"" metainfoAt)
+if(NOT changelogAt EQUAL 0 OR metainfoAt LESS 0)
+  message(FATAL_ERROR "packaging/changelog.in and the AppStream file need an entry for ${PROJECT_VERSION}")
+endif()
+configure_file(${PACKAGING_DIR}/changelog.in ${PACKAGING_BUILD_DIR}/changelog @ONLY)
+execute_process(COMMAND gzip -9nc ${PACKAGING_BUILD_DIR}/changelog
+                OUTPUT_FILE ${PACKAGING_BUILD_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${PACKAGING_BUILD_DIR}/changelog.gz DESTINATION ${DOC_DIR})
+
+# Manual pages in section 6, as for games, made from each program's --help.
+find_program(HELP2MAN help2man REQUIRED)
+add_custom_target(manuals ALL)
+function(quorvel_manual program name)
+  set(page ${PACKAGING_BUILD_DIR}/${program}.6)
+  add_custom_command(OUTPUT ${page}.gz
+                     COMMAND ${HELP2MAN} --no-info --section=6 --name=${name} --version-string=${PROJECT_VERSION}
+                             --output=${page} $<TARGET_FILE:${program}>
+                     COMMAND gzip -9nf ${page}
+                     DEPENDS ${program} COMMENT "Writing the manual page of ${program}" VERBATIM)
+  target_sources(manuals PRIVATE ${page}.gz)
+  install(FILES ${page}.gz DESTINATION share/man/man6)
+endfunction()
+quorvel_manual(quorvel "run a rail yard and drive its locomotives")
+quorvel_manual(quorvel-notifier "hold and show the notifications of a Quorvel game")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvel)
-set(CPACK_PACKAGE_CONTACT "The Quorvel developers")
+set(CPACK_PACKAGE_CONTACT "${QUORVEL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "Buy locomotives, tracks and engineers, send trains out to work, and take
 the cab yourself to switch, couple and haul. Played by mouse or touch.")
 set(CPACK_STRIP_FILES ON)
@@ -15,4 +64,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

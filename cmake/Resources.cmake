@@ -1,6 +1,8 @@
 # The target `resources` fills share/quorvel in the build tree with everything the game loads, and installing
 # copies the same.
 set(RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/quorvel)
+# Where installing puts it, as a game's static data.
+set(RESOURCE_INSTALL_DIR share/games/quorvel)
 add_custom_target(resources ALL)
 
 # quorvel_atlas(<folder> <pictures>) packs assets/pictures/<pictures> into <folder>/1x and <folder>/2x.
@@ -14,7 +16,7 @@ function(quorvel_atlas folder pictures)
   add_custom_command(OUTPUT ${atlases} COMMAND pack-atlas ${source} ${RESOURCE_DIR}/${folder}
                      DEPENDS pack-atlas ${list} ${files} COMMENT "Packing ${folder}" VERBATIM)
   target_sources(resources PRIVATE ${atlases})
-  install(DIRECTORY ${RESOURCE_DIR}/${folder} DESTINATION share/quorvel)
+  install(DIRECTORY ${RESOURCE_DIR}/${folder} DESTINATION ${RESOURCE_INSTALL_DIR})
 endfunction()
 
 # quorvel_font(<name> <TrueType file> <its folder>...) makes fonts/<name>.json and its page.
@@ -33,9 +35,9 @@ function(quorvel_link source name)
   file(MAKE_DIRECTORY ${RESOURCE_DIR}/${folder})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${source} ${RESOURCE_DIR}/${name} SYMBOLIC)
   if(name MATCHES "\\.")
-    install(FILES ${source} DESTINATION share/quorvel/${folder})
+    install(FILES ${source} DESTINATION ${RESOURCE_INSTALL_DIR}/${folder})
   else()
-    install(DIRECTORY ${source}/ DESTINATION share/quorvel/${name})
+    install(DIRECTORY ${source}/ DESTINATION ${RESOURCE_INSTALL_DIR}/${name})
   endif()
 endfunction()
 
@@ -45,7 +47,7 @@ quorvel_atlas(textures-sp mission)
 quorvel_font(OldSansBlack Lato-Black.ttf lato lato-fonts)
 quorvel_font(LCD DSEG14Classic-Bold.ttf dseg)
 quorvel_font(Arial LiberationSans-Bold.ttf liberation2 liberation liberation-sans)
-install(DIRECTORY ${RESOURCE_DIR}/fonts DESTINATION share/quorvel)
+install(DIRECTORY ${RESOURCE_DIR}/fonts DESTINATION ${RESOURCE_INSTALL_DIR})
 
 quorvel_link(assets/audio audio)
 quorvel_link(assets/particles particles)

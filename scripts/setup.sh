@@ -7,11 +7,11 @@ play_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libbox2d-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libnotify-dev libcli11-dev libfmt-dev
-    libstb-dev libfreetype-dev libpng-dev fonts-lato fonts-dseg fonts-liberation2
+    libstb-dev libfreetype-dev libpng-dev fonts-lato fonts-dseg fonts-liberation2 help2man
 )
 test_packages=(
     libgtest-dev libgmock-dev libx11-dev ccache mold
-    clang-format clang-tidy shellcheck desktop-file-utils appstream dpkg-dev file
+    clang-format clang-tidy shellcheck desktop-file-utils appstream dpkg-dev file lintian
     nginx dunst dbus xvfb xauth xdotool libgl1 libgl1-mesa-dri
 )
 fuzz_packages=(clang libclang-rt-dev llvm)

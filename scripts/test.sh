@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources, then builds and runs every test, optimised and under the
-# sanitizers. Flags go to CTest: `test.sh -R engine` runs the engine's tests alone.
+# sanitizers, and checks the Debian package. Flags go to CTest: `test.sh -R engine` runs the engine's tests alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +12,9 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)" "$@"
 done
+
+# The package is made from the optimised build; lintian fails on any error in it.
+rm -f build/release/quorvel_*.deb
+cmake --build --preset release --target package
+lintian --fail-on error build/release/quorvel_*.deb
+appstreamcli validate --no-net packaging/games.quorvel.Quorvel.metainfo.xml

@@ -12,7 +12,7 @@ std::filesystem::path resourceDirectory() {
     std::filesystem::path inBuildTree = programFolder / "share/quorvel";
     std::error_code ignored;
     if (std::filesystem::is_directory(inBuildTree, ignored)) return inBuildTree;
-    return (programFolder / "../share/quorvel").lexically_normal();
+    return (programFolder / "../share/games/quorvel").lexically_normal();
 }
 
 }  // namespace quorvel

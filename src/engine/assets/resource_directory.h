@@ -5,7 +5,7 @@
 namespace quorvel {
 
 /// The folder of the game's atlases, fonts, sounds and data: share/quorvel beside the running program in a
-/// build tree, or beside its bin folder once installed.
+/// build tree, or share/games/quorvel beside its games folder once installed.
 std::filesystem::path resourceDirectory();
 
 }  // namespace quorvel

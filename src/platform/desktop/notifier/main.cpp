@@ -1,13 +1,34 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/core/wall_clock.h"
 #include "platform/desktop/notifier/notifier.h"
+#include "platform/version.h"
+
+namespace {
+
+constexpr const char* SYNOPSIS = "quorvel-notifier CHANNEL GAME [FLAG...]";
+constexpr const char* ABOUT =
+    "Holds a Quorvel game's notifications and shows each when it is due, also while the game is closed.\n"
+    "A click on one hands it to the game that is running on CHANNEL, or else starts GAME with the FLAGs.\n"
+    "It ends by itself once nothing is waiting or on show.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help") {
+        fmt::print("Usage: {}\n\n{}", SYNOPSIS, ABOUT);
+        return EXIT_SUCCESS;
+    }
+    if (first == "--version") {
+        fmt::print("quorvel-notifier {}\n", quorvel::installedVersion());
+        return EXIT_SUCCESS;
+    }
     if (argc < 3) {
-        fmt::print(stderr, "usage: quorvel-notifier CHANNEL GAME [FLAG...] (the game starts it by itself)\n");
+        fmt::print(stderr, "usage: {} (the game starts it by itself)\n", SYNOPSIS);
         return EXIT_FAILURE;
     }
     const quorvel::SystemClock clock;
