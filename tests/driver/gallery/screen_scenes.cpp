@@ -63,6 +63,8 @@ Scenes screenScenes() {
         {"dialog-no-address", {DROP_ADDRESSES, START, "Privacy Policy"}},
         {"dialog-progress-not-saved", {returning, FILL_DISK, START}},
         {"dialog-progress-repaired", {returning, DAMAGE_SAVE, START}},
+        {"dialog-progress-restored", {returning, withStorage(damaged), START}},
+        {"dialog-progress-started-anew", {withStorage(damaged), START}},
         {"dialog-progress-inaccessible", {withStorage(inaccessible), START}},
     };
 }
