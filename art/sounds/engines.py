@@ -11,7 +11,7 @@ from instruments import clunk, electric_bell, hiss, motor, run, thump
 from looping import RUN_IN, calmest_point, close_loop, crossfade, span
 from sound import ENGINE_LOOP, START_UP, Sound, generator
 
-HANDOVER = 3.5  # the last seconds of a start are the loop itself; one model leaves its start 3 s early
+HANDOVER = 3.5  # the last seconds of a start are the loop itself
 BLEND = 1.0
 CRANKING_SPEED = 0.3
 
@@ -49,7 +49,7 @@ FLEET = (
     (RSD15, "RSD 15 Alligator (Start-Up)", "RSD 15 Alligator (Work)", (450,),
      ColdStart(41, 3.5, 9, 1.55, air_starter=True)),
     (MP15, "EMD MP15DC (Start-Up)", "EMD MP15DC  (Work)", (450,), ColdStart(24, 2.5, 6.5, 1.45)),
-    (BL2, "EMD BL2 (Start-Up)", "EMD BL2  (Work)", (70, 450), ColdStart(53, 4, 13.5, 1.5, 940, stalls=True)),
+    (BL2, "EMD BL2 (Start-Up)", "EMD BL2  (Work)", (70, 450), ColdStart(50, 4, 13.5, 1.5, 940, stalls=True)),
     (SHARKNOSE, "Baldwin Sharknose RF 16  (Start-Up)", "Baldwin Sharknose RF 16 (Work) (1)", (70,),
      ColdStart(52, 3.5, 15, 1.6, stalls=True)),
     (CENTENNIAL, "Centennial (Start-Up)", "Centennial (Work)", (450,), ColdStart(17, 1.2, 3.8, 1.3)),
@@ -59,6 +59,9 @@ FLEET = (
      ColdStart(44, 4, 9.5, 1.45, bell=1400)),
 )
 # fmt: on
+
+# Locomotives that run another's engine but take longer to start it.
+LONGER_STARTS = ((BL2, "EMD SD40 2 (Start-Up)", ColdStart(53, 4, 13.5, 1.5, 940, stalls=True)),)
 
 
 def idle(engine):
@@ -144,7 +147,13 @@ def cold_start(engine, start, rng):
     return np.concatenate([x[:-tail], crossfade(x[-tail:][:blend], ending[:blend]), ending[blend:]])
 
 
+def start_up(engine, name, start):
+    return Sound(name, START_UP, partial(cold_start, engine, start), seconds=start.seconds)
+
+
 def sounds():
     for engine, start_name, loop_name, offsets_ms, start in FLEET:
-        yield Sound(start_name, START_UP, partial(cold_start, engine, start), seconds=start.seconds)
+        yield start_up(engine, start_name, start)
         yield Sound(loop_name, ENGINE_LOOP, lambda _, engine=engine: idle(engine)[0], offsets_ms=offsets_ms)
+    for engine, start_name, start in LONGER_STARTS:
+        yield start_up(engine, start_name, start)

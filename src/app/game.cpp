@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
 #include "app/network_problem.h"
 #include "app/state_table.h"
 #include "model/model_locator.h"
@@ -24,6 +26,13 @@ void offerStorePage(std::string question, std::string yes, std::string no) {
                            [] { platform().browser.open(platform().settings.addresses.storePage); });
 }
 
+/// Only a deployment that is on a store can ask to be rated there.
+void askForRating() {
+    const auto& addresses = platform().settings.addresses;
+    if (addresses.storePage.empty() || addresses.storeName.empty()) return;
+    offerStorePage(fmt::format("If you like Quorvel, rate us on {}", addresses.storeName), "SURE", "NO");
+}
+
 }  // namespace
 
 void giveFirstLocomotive() {
@@ -40,9 +49,7 @@ void Game::start() {
     add<Counters>();
     setState(firstScreen());
     platform().gameServices.signIn();
-    if (SharedObjectModel::get_run_count() == RUN_COUNT_OF_RATE_PROMPT) {
-        offerStorePage("If you like Quorvel, rate us on Google Play", "SURE", "NO");
-    }
+    if (SharedObjectModel::get_run_count() == RUN_COUNT_OF_RATE_PROMPT) askForRating();
     if (model().isNewVersion) {
         offerStorePage("There is a new version available! Would you like to upgrade now?", "Yes",
                        "No, thanks");

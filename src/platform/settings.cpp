@@ -31,8 +31,10 @@ Settings parse(const Json& root) {
     read(root, "/backend/game_id", settings.backend.gameId);
     read(root, "/backend/game_key", settings.backend.gameKey);
     read(root, "/addresses/store_page", settings.addresses.storePage);
+    read(root, "/addresses/store_name", settings.addresses.storeName);
     read(root, "/addresses/social_page", settings.addresses.socialPage);
     read(root, "/addresses/privacy_policy", settings.addresses.privacyPolicy);
+    read(root, "/addresses/map_provider", settings.addresses.mapProvider);
     read(root, "/addresses/map_privacy_policy", settings.addresses.mapPrivacyPolicy);
     read(root, "/addresses/map_terms_of_service", settings.addresses.mapTermsOfService);
     read(root, "/addresses/map_legal_notices", settings.addresses.mapLegalNotices);

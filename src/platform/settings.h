@@ -17,11 +17,15 @@ struct Settings {
         std::string gameKey;
     } backend;
 
-    /// Web addresses; any of them may be empty.
+    /// Web addresses, and the names of whom they belong to; any of them may be empty.
     struct {
         std::string storePage;
+        /// The store that the store page is on.
+        std::string storeName;
         std::string socialPage;
         std::string privacyPolicy;
+        /// Who made the map's content, as the consent screen names them.
+        std::string mapProvider;
         std::string mapPrivacyPolicy;
         std::string mapTermsOfService;
         std::string mapLegalNotices;

@@ -1,5 +1,7 @@
 #include "screens/consent_screens.h"
 
+#include <fmt/format.h>
+
 #include "engine/display/quad.h"
 #include "model/navigator.h"
 #include "model/shared_object_model.h"
@@ -15,12 +17,14 @@ constexpr double GAP_ABOVE_PROCEED = 100;
 constexpr double LEAST_GAP_ABOVE_PROCEED = 6;
 
 constexpr double MAP_NOTICE_TOP = 40;
+constexpr double MAP_NOTICE_SIZE = 22;
+/// A long provider's name wraps before it comes this close to the screen's sides.
+constexpr double MAP_NOTICE_MARGIN = 60;
 constexpr double MAP_LINK_GAP = 50;
 /// A dark band keeps the notice readable on the busy splash picture.
 constexpr double BAND_MARGIN = 14;
 constexpr double BAND_OPACITY = 0.65;
-constexpr std::string_view MAP_NOTICE =
-    "This app includes content from Google.\nBy proceeding you agree to the following:";
+constexpr std::string_view MAP_AGREEMENT = "By proceeding you agree to the following:";
 
 constexpr double DATA_NOTICE_TOP = 50;
 constexpr double DATA_NOTICE_WIDTH = 700;
@@ -33,6 +37,20 @@ constexpr std::string_view DATA_NOTICE =
     "details how to use your data, tap on the button Privacy Policy.\n\n"
     "By tapping 'Proceed', you accept the updated Privacy Policy, and that you were informed about your "
     "rights in accordance with GDPR.";
+
+/// The map's content comes from whoever the settings name, so a deployment names its own sources.
+std::string mapNotice() {
+    const std::string& provider = platform().settings.addresses.mapProvider;
+    if (provider.empty()) return std::string(MAP_AGREEMENT);
+    return fmt::format("This app includes content from {}.\n{}", provider, MAP_AGREEMENT);
+}
+
+TextField& addMapNotice(Sprite& screen) {
+    const std::string text = mapNotice();
+    const TextStyle style{.size = scaleValue(MAP_NOTICE_SIZE)};
+    const double widest = screenWidth() - 2 * scaleValue(MAP_NOTICE_MARGIN);
+    return screen.add<TextField>(text, style, Size{std::min(TextField(text, style).width(), widest), 0});
+}
 
 void addProceed(Sprite& screen, const Button& linkAbove, Flag consent) {
     const double top = linkAbove.bounds().bottom() + scaleValue(GAP_ABOVE_PROCEED);
@@ -50,7 +68,7 @@ void addProceed(Sprite& screen, const Button& linkAbove, Flag consent) {
 
 GoogleMapsPrivacyPolicy::GoogleMapsPrivacyPolicy() {
     add<SplashBackground>();
-    auto& notice = add<TextField>(MAP_NOTICE, TextStyle{.size = scaleValue(22)});
+    auto& notice = addMapNotice(*this);
     notice.alignCenterX(screenCenter().x);
     notice.y = scaleValue(MAP_NOTICE_TOP);
     const Rect band = notice.bounds().grown(scaleValue(BAND_MARGIN));

@@ -1,4 +1,5 @@
 #include "driver/app_test.h"
+#include "engine/assets/resource_directory.h"
 
 namespace quorvel {
 namespace {
@@ -7,7 +8,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* NO_NETWORK = "Internet connection problem";
-constexpr const char* RATE_PROMPT = "If you like Quorvel, rate us on Google Play";
+constexpr const char* STORE = "Example Store";
+constexpr const char* RATE_PROMPT = "If you like Quorvel, rate us on Example Store";
 constexpr const char* UPGRADE_PROMPT = "There is a new version available! Would you like to upgrade now?";
 
 using StartUp = AppTest;
@@ -81,6 +83,7 @@ TEST_F(StartUp, AFailedConfigurationOrYardCostsOnlyItself) {
 }
 
 TEST_F(StartUp, OnlyTheEighthStartAsksForARatingAndBeforeAnUpgrade) {
+    app.settings.addresses.storeName = STORE;
     for (int start = 1; start <= 7; ++start) {
         app.start();
         EXPECT_EQ(app.dialogTitle(), "");
@@ -96,6 +99,29 @@ TEST_F(StartUp, OnlyTheEighthStartAsksForARatingAndBeforeAnUpgrade) {
 
     app.start();
     EXPECT_EQ(app.dialogTitle(), UPGRADE_PROMPT);
+}
+
+TEST_F(StartUp, OnlyADeploymentWithAStorePageAsksForARating) {
+    const Settings shipped = Settings::load(resourceDirectory() / "data/settings.json");
+    EXPECT_THAT(shipped.addresses.storePage, IsEmpty());
+    const std::string page = "https://example.com/store";
+    for (const auto& [storePage, storeName, title] :
+         {std::tuple{shipped.addresses.storePage, shipped.addresses.storeName, ""},
+          {page, "", ""},
+          {"", STORE, ""},
+          {page, STORE, RATE_PROMPT}}) {
+        app.kill();
+        app.storage = {};
+        app.arrange([] {
+            for (int start = 1; start <= 7; ++start) SharedObjectModel::update_run_count();
+        });
+        app.settings.addresses.storePage = storePage;
+        app.settings.addresses.storeName = storeName;
+        app.start();
+        EXPECT_EQ(app.dialogTitle(), title) << storePage << " " << storeName;
+    }
+    app.tap("SURE");
+    EXPECT_THAT(app.browser().opened, ElementsAre(page));
 }
 
 TEST_F(StartUp, ImmersiveModeFollowsTheMajorVersionOfTheSystem) {

@@ -66,6 +66,29 @@ TEST_F(Screens, AConsentGivenEarlierIsNotAskedAgain) {
     EXPECT_EQ(app.state(), APP_STATE_MAIN_MENU);
 }
 
+TEST_F(Screens, TheMapConsentNamesTheProviderOfTheSettings) {
+    constexpr std::string_view AGREEMENT = "By proceeding you agree to the following:";
+    const std::string shipped = app.settings.addresses.mapProvider;
+    EXPECT_THAT(shipped, testing::HasSubstr("GeoNames"));
+    const std::string longest =
+        "the cartographers of every state, county, river and lake on this map, and "
+        "the keepers of its towns";
+    for (const auto& [provider, notice] :
+         {std::pair{shipped, fmt::format("This app includes content from {}.\n{}", shipped, AGREEMENT)},
+          {longest, fmt::format("This app includes content from {}.\n{}", longest, AGREEMENT)},
+          {std::string(), std::string(AGREEMENT)}}) {
+        app.settings.addresses.mapProvider = provider;
+        for (const Size screen : {Size{1024, 768}, Size{2400, 1080}}) {
+            app.screen = screen;
+            app.start();
+            const Rect text = app.get(notice).screenBounds();
+            EXPECT_GE(text.x, 0) << provider;
+            EXPECT_LE(text.right(), screen.width) << provider;
+            EXPECT_LT(text.bottom(), app.get("Terms of service").screenBounds().y) << provider;
+        }
+    }
+}
+
 TEST_F(Screens, EveryButtonIsWhollyOnScreensOfAnyShape) {
     const std::pair<AppState, const char*> lowestButtons[]{{APP_STATE_GOOGLE_MAPS_PRIVACY_POLICY, "PROCEED"},
                                                            {APP_STATE_GDPR, "PROCEED"},

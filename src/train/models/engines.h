@@ -14,7 +14,7 @@ inline constexpr LocomotiveModel::Engine ENGINE_RSD_15{"RSD 15 Alligator (Start-
                                                        "RSD 15 Alligator (Work)", 450};
 inline constexpr LocomotiveModel::Engine ENGINE_MP15{"EMD MP15DC (Start-Up)", "EMD MP15DC  (Work)", 450};
 inline constexpr LocomotiveModel::Engine ENGINE_BL2{"EMD BL2 (Start-Up)", "EMD BL2  (Work)", 450};
-inline constexpr LocomotiveModel::Engine ENGINE_SD40{"EMD BL2 (Start-Up)", "EMD BL2  (Work)", 70};
+inline constexpr LocomotiveModel::Engine ENGINE_SD40{"EMD SD40 2 (Start-Up)", "EMD BL2  (Work)", 70};
 inline constexpr LocomotiveModel::Engine ENGINE_SHARKNOSE{"Baldwin Sharknose RF 16  (Start-Up)",
                                                           "Baldwin Sharknose RF 16 (Work) (1)", 70};
 inline constexpr LocomotiveModel::Engine ENGINE_CENTENNIAL{"Centennial (Start-Up)", "Centennial (Work)", 450};

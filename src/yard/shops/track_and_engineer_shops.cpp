@@ -48,7 +48,9 @@ void addEngineerPopup(RailYard& yard) {
     yard.closePopup();
     const int engineers = currentYard().engineers;
     if (engineers >= MAX_ENGINEERS) {
-        yard.popups.show({.body = "Your Rail Yard already hires the\nmaximum number of engineers"});
+        // A size smaller than usual keeps "the" on the first line.
+        yard.popups.show(
+            {.body = "Your Rail Yard already hires the\nmaximum number of engineers", .bodyPoints = 20});
         return;
     }
     const int price = ENGINEER_PRICES.at(engineers);

@@ -15,6 +15,7 @@ const Step FILL_DISK = [](Studio& studio) { studio.app.storage.failsWrites = tru
 const Step DAMAGE_SAVE = [](Studio& studio) { studio.app.storage.rows["COINS"] = "many"; };
 const Step DROP_ADDRESSES = [](Studio& studio) { studio.app.settings.addresses = {}; };
 const Step OUTDATE = [](Studio& studio) { studio.app.traits.appVersion = "0.1"; };
+const Step ON_A_STORE = [](Studio& studio) { studio.app.settings.addresses.storeName = "Example Store"; };
 
 Step withoutFile(const char* ending) {
     return [ending](Studio& studio) { studio.app.network.answers[ending] = std::nullopt; };
@@ -54,7 +55,7 @@ Scenes screenScenes() {
 
         {"dialog-quit", {returning, START, BACK_KEY}},
         {"dialog-ranking", {returning, IN_YARD, BACK_KEY, "Back to menu", "Ranking"}},
-        {"dialog-rating", {returning, saving(playOften), START}},
+        {"dialog-rating", {returning, ON_A_STORE, saving(playOften), START}},
         {"dialog-new-version", {returning, OUTDATE, START}},
         {"dialog-no-network-at-start", {LOSE_NETWORK, LAUNCH, 0.5}},
         {"dialog-network-lost", {returning, IN_YARD, LOSE_NETWORK, 0.5}},
@@ -62,6 +63,8 @@ Scenes screenScenes() {
         {"dialog-no-address", {DROP_ADDRESSES, START, "Privacy Policy"}},
         {"dialog-progress-not-saved", {returning, FILL_DISK, START}},
         {"dialog-progress-repaired", {returning, DAMAGE_SAVE, START}},
+        {"dialog-progress-restored", {returning, withStorage(damaged), START}},
+        {"dialog-progress-started-anew", {withStorage(damaged), START}},
         {"dialog-progress-inaccessible", {withStorage(inaccessible), START}},
     };
 }

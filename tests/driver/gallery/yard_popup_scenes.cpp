@@ -67,6 +67,10 @@ const Step SIBLING_GAME = [](Studio& studio) {
 };
 const Step NO_YARD_DATA = [](Studio& studio) { studio.app.network.answers["index.json"] = "[]"; };
 
+// The shops' buttons go once their limit is reached, so the limit is reached behind the open yard's back.
+const Step LAST_TRACK = saving([] { Saved::add_track(currentYard().name); });
+const Step LAST_ENGINEER = saving([] { Saved::hire_engineer(currentYard().name); });
+
 }  // namespace
 
 Scenes yardPopupScenes() {
@@ -150,6 +154,10 @@ Scenes yardPopupScenes() {
         {"shop-tower", {developed, IN_YARD, cardsOf(TOWER)}},
         {"shop-north-tower", {developed, IN_YARD, cardsOf(NORTH_TOWER)}},
         {"shop-upgrade-question", {developed, IN_YARD, cardsOf(TOWER), "Upgrade"}},
+
+        {"shop-track-maximum", {eightTracks, IN_YARD, LAST_TRACK, "button_add_track"}},
+        {"shop-engineer-maximum",
+         {owning({.engineers = MAX_ENGINEERS - 1}), IN_YARD, LAST_ENGINEER, "+ Engineer"}},
 
         {"map-states", {rich, secondYard, IN_YARD, STATE_MAP}},
         {"map-states-offer", {rich, IN_YARD, STATE_MAP, marker("New York")}},
