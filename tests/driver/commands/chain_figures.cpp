@@ -39,6 +39,7 @@ const FamilyFigures& switcherFigures() {
                    {LOCO_EMD_SD50, 900},
                    {LOCO_BALDWIN_AS_16, 780},
                    {LOCO_BALDWIN_VO_1000, 1200}},
+        .boosted = LOCO_EMD_MP15_DC,
     };
     return FIGURES;
 }
@@ -61,6 +62,7 @@ const FamilyFigures& roadFigures() {
                    {LOCO_GE_P42_GENESIS, 1500},
                    {LOCO_F59PHI, 1620},
                    {LOCO_EMD_F40PHM_2, 1680}},
+        .boosted = LOCO_F59PHI,
     };
     return FIGURES;
 }

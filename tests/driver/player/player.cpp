@@ -21,12 +21,14 @@ std::vector<AppState> Player::playToYard() {
         if (played.size() == LONGEST_CHAIN) throw DriverError("the chain does not lead back to the yard");
         played.push_back(app.state());
         playStage();
+        if (afterStage) afterStage(played.back());
     }
     return played;
 }
 
 void Player::playStage() {
     const AppState state = app.state();
+    deeds = {};
     try {
         const Routine routine = routineFor(state);
         const Ref<ALevel> stage = level();
@@ -45,6 +47,7 @@ void Player::reach(Moment moment) {
 void Player::makeStop(const Sighting& sighting) {
     stopAtLine(stops, sighting);
     if (stops == Stop::missed) stopAtLine(Stop::perfect, sighting);
+    ++(stops == Stop::plain ? deeds.plainStops : deeds.perfectStops);
     reach(Moment::task);
 }
 

@@ -6,6 +6,13 @@ namespace quorvel {
 
 enum class Moment { start, task, exit };
 
+/// What the player has done in a stage that its rules pay for. Begins anew with each stage.
+struct Deeds {
+    int perfectStops = 0;
+    int plainStops = 0;
+    int coinsTapped = 0;
+};
+
 /// Plays the game as a person does, and sets none of its state. Whatever it cannot do throws a DriverError.
 class Player : public Engineer {
 public:
@@ -15,6 +22,11 @@ public:
     Stop stops = Stop::perfect;
     /// Called at the start, the task and the exit of every stage and journey. Some have several tasks.
     std::function<void(AppState, Moment)> onMoment;
+    /// Called when a stage or journey has handed over, before the next one is played.
+    std::function<void(AppState)> afterStage;
+    /// Doubles the coins of each chain with the booster that the yard offers for stars.
+    bool buysCoinBooster = false;
+    Deeds deeds;
 
     /// From the yard and back to it. Returns the stages and journeys in between.
     std::vector<AppState> playChain(const std::string& locomotiveId);
