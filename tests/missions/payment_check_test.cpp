@@ -26,6 +26,8 @@ TEST(PaymentCheck, AcceptsWhatTheRulesPay) {
     EXPECT_NO_THROW(checkPayments(APP_STATE_LEVEL_MI_1, ONE_PERFECT_STOP, BOOSTED, inspection));
     EXPECT_NO_THROW(checkPayments(APP_STATE_LEVEL_TCE_1, ONE_PERFECT_STOP, BOOSTED, {{200, 1}, {500, 0}}));
     EXPECT_NO_THROW(checkPayments(APP_STATE_LEVEL_RS_2, ONE_PLAIN_STOP, BOOSTED, {{600, 0}, {1074, 0}}));
+    EXPECT_NO_THROW(checkPayments(APP_STATE_LEVEL_RS_1, {.perfectStops = 1, .crashes = 1}, BOOSTED,
+                                  {{-500, 0}, {2160, 1}}));
     EXPECT_NO_THROW(
         checkPayments(APP_STATE_LEVEL_TRIP_SWITCHER, {.coinsTapped = 2}, BOOSTED, {{42, 0}, {216, 0}}));
 }
@@ -59,7 +61,14 @@ TEST(PaymentCheck, FailsOnAWrongPaymentAndNamesTheStage) {
          {{2160, 0}, {8, 0}, {42, 0}, {20, 0}, {8, 0}, {16, 0}}},
         {"a fixed amount doubled", APP_STATE_LEVEL_TCE_1, ONE_PERFECT_STOP, {{400, 1}, {500, 0}}},
         {"a plain stop paid as perfect", APP_STATE_LEVEL_TCE_1, ONE_PLAIN_STOP, {{200, 1}, {500, 0}}},
-        {"a charge", APP_STATE_LEVEL_TRIP_SWITCHER, {.coinsTapped = 1}, {{42, 0}, {-5000, 0}}},
+        {"a charge without a crash",
+         APP_STATE_LEVEL_TRIP_SWITCHER,
+         {.coinsTapped = 1},
+         {{42, 0}, {-5000, 0}}},
+        {"a crash's charge doubled by the booster",
+         APP_STATE_LEVEL_RS_1,
+         {.perfectStops = 1, .crashes = 1},
+         {{-1000, 0}, {2160, 1}}},
     };
     for (const auto& [what, stage, deeds, entries] : cases) {
         try {

@@ -28,6 +28,8 @@ struct FamilyFigures {
     /// In the order in which a new player meets them.
     std::vector<ChainFigures> chains;
     std::vector<ModelFigures> models;
+    /// Where the player runs into the cars once, before it replays the stage.
+    AppState crashStage;
     /// The model that plays with the coin booster.
     std::string_view boosted;
 };

@@ -38,7 +38,7 @@ std::vector<std::string_view> namesOf(const std::vector<AppState>& states) {
 /// One locomotive's first round of its family's chains, with every hint still to come.
 class Round {
 public:
-    Round(const AutoplayOptions& options, const ModelFigures& figures, int chains)
+    Round(const AutoplayOptions& options, const FamilyFigures& family, const ModelFigures& figures)
         : _app(options.screen, options.seed),
           _figures(figures),
           _locomotive(LocomotiveRecord::bought(figures.model)) {
@@ -48,11 +48,13 @@ public:
             Saved::remove_locomotive(std::string(Saved::get_current_locomotive_id()));
             Saved::add_locomotive(_locomotive, yard.name);
             while (!isSwitcher() && yard.tracks < TRACKS_FOR_ROAD_LOCOMOTIVES) Saved::add_track(yard.name);
-            if (options.isCoinBoosted) Saved::update_stars(BOOSTER_STARS * chains);
+            if (options.isCoinBoosted)
+                Saved::update_stars(BOOSTER_STARS * static_cast<int>(family.chains.size()));
         });
         _app.startAt(APP_STATE_RAILYARD);
         _rules = PayRules::of(figures.model, Saved::get_current_yard().state, options.isCoinBoosted);
         _player.buysCoinBooster = options.isCoinBoosted;
+        _player.crashesIn = family.crashStage;
         _till.emplace();
         _player.onMoment = [this](AppState, Moment moment) {
             if (moment == Moment::start) _till->takeEntries();
@@ -115,7 +117,7 @@ private:
 };
 
 void playRound(const AutoplayOptions& options, const FamilyFigures& family, const ModelFigures& model) {
-    Round round(options, model, static_cast<int>(family.chains.size()));
+    Round round(options, family, model);
     for (const ChainFigures& chain : family.chains) {
         try {
             round.play(chain);

@@ -11,6 +11,8 @@ namespace {
 constexpr double GAME_MULTIPLIER = 0.8;
 constexpr int BOOSTER_FACTOR = 2;
 constexpr int PERFECT_BASE = 500;
+/// For running into the cars before a good stop, whatever the multipliers.
+constexpr int CRASH_CHARGE = -500;
 constexpr std::string_view NOTHING = "nothing";
 
 /// Drawn anew for each payment, both ends included.
@@ -66,6 +68,7 @@ std::vector<Owed> owedFor(AppState stage, const Deeds& deeds, const PayRules& ru
     for (const int coins : tariff.fixed) owed.push_back(fixedAmount("fixed amount", coins, 1));
     owed.push_back(drawn(TAP, rules, tariff.taps));
     owed.push_back(drawn(TRIP_TAP, rules, deeds.coinsTapped));
+    owed.push_back(fixedAmount("charge for a crash", CRASH_CHARGE, deeds.crashes));
     std::erase_if(owed, [](const Owed& kind) { return kind.count == 0; });
     return owed;
 }

@@ -11,6 +11,8 @@ struct Deeds {
     int perfectStops = 0;
     int plainStops = 0;
     int coinsTapped = 0;
+    /// Into the cars before a good stop.
+    int crashes = 0;
 };
 
 /// Plays the game as a person does, and sets none of its state. Whatever it cannot do throws a DriverError.
@@ -26,6 +28,8 @@ public:
     std::function<void(AppState)> afterStage;
     /// Doubles the coins of each chain with the booster that the yard offers for stars.
     bool buysCoinBooster = false;
+    /// The stage in which it once runs into the cars instead of stopping, and then replays.
+    std::optional<AppState> crashesIn;
     Deeds deeds;
 
     /// From the yard and back to it. Returns the stages and journeys in between.
@@ -63,6 +67,7 @@ public:
     void driveOut();
 
 private:
+    void crashAndReplay();
     DisplayObject* iconOf(const std::string& locomotiveId, std::string_view icon);
 };
 
