@@ -19,8 +19,10 @@ struct ChainFigures {
 
 struct ModelFigures {
     std::string_view model;
-    /// What a chain leaves waiting in the first yard.
+    /// What a chain leaves waiting.
     int waitingEarnings = 0;
+    /// Of a yard that the player has bought besides the first one, where it plays.
+    std::string_view state;
 };
 
 struct FamilyFigures {
@@ -30,8 +32,8 @@ struct FamilyFigures {
     std::vector<ModelFigures> models;
     /// Where the player runs into the cars once, before it replays the stage.
     AppState crashStage;
-    /// The model that plays with the coin booster.
-    std::string_view boosted;
+    /// Plays with the coin booster.
+    ModelFigures boosted;
 };
 
 const FamilyFigures& switcherFigures();

@@ -5,6 +5,7 @@
 #include "driver/commands/payments.h"
 #include "driver/player/player.h"
 #include "model/shared_object_model.h"
+#include "model/tables/states.h"
 #include "widgets/counters.h"
 
 namespace quorvel {
@@ -44,6 +45,7 @@ public:
           _locomotive(LocomotiveRecord::bought(figures.model)) {
         _app.arrangeReturningPlayer(false);
         _app.arrange([&] {
+            if (!figures.state.empty()) moveTo(figures.state);
             const YardRecord& yard = Saved::get_current_yard();
             Saved::remove_locomotive(std::string(Saved::get_current_locomotive_id()));
             Saved::add_locomotive(_locomotive, yard.name);
@@ -82,6 +84,13 @@ public:
     }
 
 private:
+    static void moveTo(std::string_view state) {
+        const std::string yard(findState(state)->yard);
+        Saved::add_yard(yard, state);
+        Saved::hire_engineer(yard);
+        Saved::set_current_yard(yard);
+    }
+
     bool isSwitcher() const { return _locomotive.type == LOCO_TYPE_SWITCHER; }
     const LocomotiveRecord& saved() const { return *Saved::get_locomotive_by_id(_locomotive.id); }
 
@@ -134,9 +143,11 @@ void playRound(const AutoplayOptions& options, const FamilyFigures& family, cons
 void playChains(const AutoplayOptions& options) {
     for (const FamilyFigures* family : {&switcherFigures(), &roadFigures()}) {
         if (!options.family.empty() && options.family != family->name) continue;
-        for (const ModelFigures& model : family->models) {
-            if (!options.isCoinBoosted || model.model == family->boosted) playRound(options, *family, model);
+        if (options.isCoinBoosted) {
+            playRound(options, *family, family->boosted);
+            continue;
         }
+        for (const ModelFigures& model : family->models) playRound(options, *family, model);
     }
 }
 
