@@ -21,6 +21,8 @@ constexpr std::initializer_list<Command> COMMANDS{
      [](CLI::App& command, AutoplayOptions& options) {
          command.add_option("--family", options.family, "Only this family's chains")
              ->check(CLI::IsMember({"switcher", "road"}));
+         command.add_flag("--coin-booster", options.isCoinBoosted,
+                          "Buys the coin booster for every chain, with one model of each family");
      },
      playChains},
     {"monkey", "Causes random touches and device events, checking the invariants",

@@ -2,6 +2,7 @@
 #include "missions/pattern/drag_card.h"
 #include "missions/pattern/stage_hints.h"
 #include "missions/stage_fixture.h"
+#include "widgets/counters.h"
 
 namespace quorvel {
 namespace {
@@ -124,6 +125,26 @@ TEST_F(SwitcherStages, SixteenTreesCanBeFelledOnAnyScreenWhateverChanceGives) {
             EXPECT_EQ(app.sounds.timesPlayed("tree dead tree limb debris 01"), 16);
         }
     }
+}
+
+TEST_F(SwitcherStages, AChoppableTreePaysItsFirstFiveTapsAndNothingForTheSixth) {
+    open(APP_STATE_LEVEL_WD_2);
+    player.makeStop();
+    const auto trees = app.findAll<ChopTree>();
+    const auto tree = std::ranges::find_if(
+        trees, [](const ChopTree* each) { return HeadlessApp::reach(*each).has_value(); });
+    ASSERT_NE(tree, trees.end());
+    // The highest tap value of the first locomotive in the first yard: 10 x 1 x 1 x 0.8.
+    app.chance.always = 0.999;
+    for (int tap = 1; tap <= 6; ++tap) {
+        SCOPED_TRACE(fmt::format("tap {}", tap));
+        const int before = Saved::get_coins();
+        app.tap(**tree);
+        app.run(0.1);
+        EXPECT_EQ(Saved::get_coins() - before, tap < 6 ? 8 : 0);
+        EXPECT_EQ(GOLD_COUNTER().text(), fmt::format("{}", Saved::get_coins()));
+    }
+    EXPECT_TRUE((*tree)->isChopped());
 }
 
 TEST_F(SwitcherStages, TheWoodErrandBringsWoodAndAStarButIsNoMission) {

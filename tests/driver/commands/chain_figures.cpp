@@ -39,6 +39,8 @@ const FamilyFigures& switcherFigures() {
                    {LOCO_EMD_SD50, 900},
                    {LOCO_BALDWIN_AS_16, 780},
                    {LOCO_BALDWIN_VO_1000, 1200}},
+        .crashStage = APP_STATE_LEVEL_SGR_1,
+        .boosted = {LOCO_EMD_MP15_DC, 2178, "Nebraska"},
     };
     return FIGURES;
 }
@@ -61,6 +63,8 @@ const FamilyFigures& roadFigures() {
                    {LOCO_GE_P42_GENESIS, 1500},
                    {LOCO_F59PHI, 1620},
                    {LOCO_EMD_F40PHM_2, 1680}},
+        .crashStage = APP_STATE_LEVEL_RS_1,
+        .boosted = {LOCO_F59PHI, 5346, "Nebraska"},
     };
     return FIGURES;
 }

@@ -19,8 +19,10 @@ struct ChainFigures {
 
 struct ModelFigures {
     std::string_view model;
-    /// What a chain leaves waiting in the first yard.
+    /// What a chain leaves waiting.
     int waitingEarnings = 0;
+    /// Of a yard that the player has bought besides the first one, where it plays.
+    std::string_view state;
 };
 
 struct FamilyFigures {
@@ -28,6 +30,10 @@ struct FamilyFigures {
     /// In the order in which a new player meets them.
     std::vector<ChainFigures> chains;
     std::vector<ModelFigures> models;
+    /// Where the player runs into the cars once, before it replays the stage.
+    AppState crashStage;
+    /// Plays with the coin booster.
+    ModelFigures boosted;
 };
 
 const FamilyFigures& switcherFigures();

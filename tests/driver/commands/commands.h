@@ -13,6 +13,8 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     /// Empty for both.
     std::string family;
+    /// Buys the coin booster for every chain, and plays only one model of each family.
+    bool isCoinBoosted = false;
     int events = 10000;
 
     /// Where the gallery goes, and how the names of its scenes have to begin.

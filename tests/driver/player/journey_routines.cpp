@@ -7,12 +7,17 @@ namespace {
 
 constexpr double SECONDS_BETWEEN_GLANCES = 1;
 
+/// Whether it found one.
 template <class T>
-void tapOneInView() {
+bool tapOneInView() {
     for (const T* target : HeadlessApp::findAll<T>()) {
         if (!Rect::at({}, screenSize()).contains(target->screenBounds().center())) continue;
-        if (const auto point = HeadlessApp::reach(*target)) return HeadlessApp::tapAt(*point);
+        if (const auto point = HeadlessApp::reach(*target)) {
+            HeadlessApp::tapAt(*point);
+            return true;
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -24,7 +29,7 @@ void rideAlong(Player& player) {
         player.app.run(SECONDS_BETWEEN_GLANCES);
         if (journey.seconds() == model().tripTime / 2) player.reach(Moment::task);
         tapOneInView<Alerter>();
-        tapOneInView<Coin>();
+        if (tapOneInView<Coin>()) ++player.deeds.coinsTapped;
     }
     player.reach(Moment::exit);
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t LONGEST_CHAIN = 8;
 constexpr int TAPS_PER_CAR = 10;
+constexpr double LONGEST_RUN_INTO_CARS = 60;
 
 }  // namespace
 
@@ -21,12 +22,14 @@ std::vector<AppState> Player::playToYard() {
         if (played.size() == LONGEST_CHAIN) throw DriverError("the chain does not lead back to the yard");
         played.push_back(app.state());
         playStage();
+        if (afterStage) afterStage(played.back());
     }
     return played;
 }
 
 void Player::playStage() {
     const AppState state = app.state();
+    deeds = {};
     try {
         const Routine routine = routineFor(state);
         const Ref<ALevel> stage = level();
@@ -43,9 +46,19 @@ void Player::reach(Moment moment) {
 }
 
 void Player::makeStop(const Sighting& sighting) {
+    if (crashesIn == app.state()) crashAndReplay();
     stopAtLine(stops, sighting);
     if (stops == Stop::missed) stopAtLine(Stop::perfect, sighting);
+    ++(stops == Stop::plain ? deeds.plainStops : deeds.perfectStops);
     reach(Moment::task);
+}
+
+void Player::crashAndReplay() {
+    crashesIn.reset();
+    // The train rolls in towards the cars by itself.
+    app.runUntil([this] { return level().isFailed(); }, LONGEST_RUN_INTO_CARS);
+    ++deeds.crashes;
+    HeadlessApp::tap("Replay");
 }
 
 void Player::unloadCar() {

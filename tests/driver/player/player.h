@@ -6,6 +6,15 @@ namespace quorvel {
 
 enum class Moment { start, task, exit };
 
+/// What the player has done in a stage that its rules pay for. Begins anew with each stage.
+struct Deeds {
+    int perfectStops = 0;
+    int plainStops = 0;
+    int coinsTapped = 0;
+    /// Into the cars before a good stop.
+    int crashes = 0;
+};
+
 /// Plays the game as a person does, and sets none of its state. Whatever it cannot do throws a DriverError.
 class Player : public Engineer {
 public:
@@ -15,6 +24,13 @@ public:
     Stop stops = Stop::perfect;
     /// Called at the start, the task and the exit of every stage and journey. Some have several tasks.
     std::function<void(AppState, Moment)> onMoment;
+    /// Called when a stage or journey has handed over, before the next one is played.
+    std::function<void(AppState)> afterStage;
+    /// Doubles the coins of each chain with the booster that the yard offers for stars.
+    bool buysCoinBooster = false;
+    /// The stage in which it once runs into the cars instead of stopping, and then replays.
+    std::optional<AppState> crashesIn;
+    Deeds deeds;
 
     /// From the yard and back to it. Returns the stages and journeys in between.
     std::vector<AppState> playChain(const std::string& locomotiveId);
@@ -51,6 +67,7 @@ public:
     void driveOut();
 
 private:
+    void crashAndReplay();
     DisplayObject* iconOf(const std::string& locomotiveId, std::string_view icon);
 };
 

@@ -8,6 +8,7 @@ constexpr int MOST_DRAGS = 8;
 constexpr int MOST_TRIES = 5;
 constexpr double CAMERA_SECONDS = 0.6;
 constexpr double STAR_RISING_SECONDS = 5;
+constexpr std::string_view COIN_BOOSTER = "Use Coin Booster";
 
 }  // namespace
 
@@ -70,6 +71,7 @@ void Player::depart(const std::string& locomotiveId) {
         app.run(CAMERA_SECONDS);
     }
     HeadlessApp::tap("Use");
+    if (buysCoinBooster) HeadlessApp::tap(COIN_BOOSTER);
     HeadlessApp::tap(level().controls.turnOFFbutton);
     waitUntil([this] { return level().controls.panel.isOnShow(); });
     closePopups();
