@@ -1,6 +1,7 @@
 #include "driver/app_test.h"
 #include "item/coin.h"
 #include "level/level.h"
+#include "missions/journey/alerter.h"
 
 namespace quorvel {
 namespace {
@@ -134,6 +135,23 @@ TEST_F(Journeys, WakeOnlyTheEngineersOfRoadLocomotives) {
     }
     expectArrivalIn(34);
     EXPECT_EQ(app.sounds.timesPlayed("sub alert"), 2) << "none is due in the last ten seconds";
+}
+
+TEST_F(Journeys, LetACoinBeCaughtOverTheAlerter) {
+    app.chance.always = EVENTFUL;
+    setOut(ROAD_SWITCHER, 100, 0);
+    app.tap(app.waitFor("ALERTER", 20.1));
+    app.waitFor("ALERTER", 20.1);
+    const Rect alerter = app.get<Alerter>().screenBounds();
+    const auto coinOverAlerter = [&]() -> const Coin* {
+        for (const Coin* coin : app.findAll<Coin>())
+            if (alerter.contains(coin->screenBounds().center())) return coin;
+        return nullptr;
+    };
+    app.runUntil([&] { return coinOverAlerter() != nullptr; }, 5);
+    app.tapAt(coinOverAlerter()->screenBounds().center());
+    EXPECT_GT(Saved::get_coins(), 0);
+    EXPECT_TRUE(app.sounds.isPlaying("sub alert"));
 }
 
 TEST_F(Journeys, FailOverAnIgnoredAlerterAndOfferReplayOrTheYard) {

@@ -18,7 +18,9 @@ protected:
 
     explicit Journey(const Look& look) : _look(look) {}
 
-    DriftingScenery scenery{world, iconsContainer.add<Sprite>(), cash};
+    /// Over the train and the trees, and over whatever the journey shows of its own.
+    Sprite& coinLayer{iconsContainer.add<Sprite>()};
+    DriftingScenery scenery{world, coinLayer, cash};
 
     void init() override;
     void start() override;

@@ -55,6 +55,8 @@ void Trip_Switcher::onTimerTick() {
 void Trip_Switcher::showAlerter() {
     if (_alerter || _isSpeedUpTriggered) return;
     _alerter = iconsContainer.add<Alerter>([this] { failed(ALERTER_FINE); });
+    // A coin that drifts across the panel can still be caught; the panel is large enough to be found.
+    iconsContainer.addChildAt(*_alerter, iconsContainer.indexOf(coinLayer));
 }
 
 void Trip_Switcher::speedUp() {

@@ -110,6 +110,28 @@ TEST_F(MapViewTest, NamesComeInWithZoomAndNeverCollide) {
     EXPECT_TRUE(app.shows("Beckley"));
 }
 
+TEST_F(MapViewTest, YardsOfNeighbouringStatesStandApartYetNearTheirPlaces) {
+    const auto offPlace = [](const MapView& map, const MapMarker& marker) {
+        return (marker.position() - map.viewport().fromWorld().apply(marker.options.position)).length();
+    };
+    for (const Size screen : SCREENS) {
+        app.screen = screen;
+        const MapView& map = openMap();
+        const std::vector<MapMarker*>& markers = map.markers();
+        for (auto first = markers.begin(); first != markers.end(); ++first) {
+            EXPECT_LT(offPlace(map, **first), scaleValue(20)) << (*first)->name;
+            for (auto second = first + 1; second != markers.end(); ++second)
+                EXPECT_GE(((*first)->position() - (*second)->position()).length(), scaleValue(15))
+                    << (*first)->name << " and " << (*second)->name << " on " << screen.width;
+        }
+        EXPECT_LT(positionOf("Kansas").x, positionOf("Missouri").x);
+    }
+
+    app.stage().turnWheel(positionOf("Kansas"), 8);
+    const MapView& map = waitForMap(app);
+    for (const MapMarker* marker : map.markers()) EXPECT_LT(offPlace(map, *marker), 1) << marker->name;
+}
+
 TEST_F(MapViewTest, DrawsTheSameFrameWhileIdleAndFreesItsPicturesWhenClosed) {
     MapView& map = openMap();
     const auto compose = [&](DrawList& list) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/quad.h"
 #include "engine/runtime.h"
+#include "yard/maps/view/marker_spacing.h"
 
 namespace quorvel {
 namespace {
@@ -9,6 +10,8 @@ namespace {
 constexpr double ZOOM_PER_NOTCH = 0.5;
 // In points.
 constexpr double TAP_REACH = 32;
+/// Two thirds of a pin's width: nearer than that, the pin behind could hardly be seen or touched.
+constexpr double MARKER_SPACING = 16;
 constexpr double CREDITS_SIZE = 9;
 constexpr double CREDITS_PADDING = 3;
 constexpr double CREDITS_PLATE_OPACITY = 0.6;
@@ -103,14 +106,23 @@ void MapView::arrange() {
     _arrangedFor = viewport();
     LabelRoom room(_box);
     room.reserve(_credits.bounds());
-    for (MapMarker* marker : _markers) {
-        marker->setPosition(rounded(_arrangedFor->fromWorld().apply(marker->options.position)));
-        room.reserve(marker->iconBounds());
-    }
+    placeMarkers();
+    for (const MapMarker* marker : _markers) room.reserve(marker->iconBounds());
     if (_infoWindow) _infoWindow->follow(_box);
     if (_infoWindow && _infoWindow->visible) room.reserve(_infoWindow->bounds());
     for (MapMarker* marker : _markers) marker->showCaptionIfRoom(room);
     if (_placeNames) _placeNames->arrange(*_arrangedFor, room);
+}
+
+void MapView::placeMarkers() {
+    std::vector<Point> places;
+    places.reserve(_markers.size());
+    for (const MapMarker* marker : _markers)
+        places.push_back(_arrangedFor->fromWorld().apply(marker->options.position));
+    // Yards of neighbouring states may lie a few miles apart, which is nothing on a map of the country.
+    keepApart(places, scaleValue(MARKER_SPACING));
+    for (std::size_t index = 0; index < _markers.size(); ++index)
+        _markers[index]->setPosition(rounded(places[index]));
 }
 
 void MapView::tapAt(Point point) {

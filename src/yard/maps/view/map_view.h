@@ -50,6 +50,7 @@ private:
     void addCredits();
     void tick();
     void arrange();
+    void placeMarkers();
     void tapAt(Point point);
 
     const Options _options;
