@@ -35,8 +35,8 @@ Popup failurePopup(int coinsLost) {
 ALevel::ALevel()
     : world(add<World>()),
       iconsContainer(add<Sprite>()),
-      cash(add<CashEffects>()),
       popups(add<PopupLayer>([this] { closePopup(); })),
+      cash(add<CashEffects>()),
       menu(add<LevelMenu>(static_cast<LevelMenu::Listener&>(*this))),
       tapClicker(iconsContainer.add<TapClicker>(cash)),
       controls(iconsContainer.add<DrivingControls>(static_cast<DrivingControls::Listener&>(*this))),

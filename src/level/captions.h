@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/display/text_field.h"
+
+namespace quorvel {
+
+/// The writing that the rewards keep clear of: every text on show beneath them, in the scene, the heads-up
+/// layer and the popups, and the one caption that the level names.
+class Captions {
+public:
+    /// `rewards` is the layer of the rewards. What its parent holds under it is looked through.
+    explicit Captions(const DisplayObject& rewards) : _rewards(rewards) {}
+
+    /// A hint or a line of text that is more than its words, a hand or an arrow with it. Only the latest
+    /// one counts.
+    void name(DisplayObject& caption) { _named = caption; }
+    /// Looks again for the texts on show, after something has changed under the rewards.
+    void refresh();
+    /// Where they are now, in screen points.
+    std::vector<Rect> boxes() const;
+
+private:
+    const DisplayObject& _rewards;
+    Ref<DisplayObject> _named;
+    std::vector<Ref<TextField>> _texts;
+};
+
+}  // namespace quorvel
