@@ -16,9 +16,8 @@ void Captions::refresh() {
     const Sprite* level = _rewards.parent();
     if (!level) return;
     for (const auto& layer : level->children()) {
-        if (layer.get() == &_rewards) break;
         const auto* sprite = dynamic_cast<const Sprite*>(layer.get());
-        if (!sprite || !sprite->isOnShow()) continue;
+        if (!sprite || sprite == &_rewards || !sprite->isOnShow()) continue;
         sprite->forEachDescendant([this](DisplayObject& object) {
             if (auto* text = dynamic_cast<TextField*>(&object); text && isReadable(*text))
                 _texts.emplace_back(*text);

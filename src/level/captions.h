@@ -4,11 +4,11 @@
 
 namespace quorvel {
 
-/// The writing that the rewards keep clear of: every text on show beneath them, in the scene, the heads-up
-/// layer and the popups, and the one caption that the level names.
+/// The writing that the rewards keep clear of: every text of the level on show, in the scene, the heads-up
+/// layer, the popups and whatever lies over them, and the one caption that the level names.
 class Captions {
 public:
-    /// `rewards` is the layer of the rewards. What its parent holds under it is looked through.
+    /// `rewards` is the layer of the rewards. All else that its parent holds is looked through.
     explicit Captions(const DisplayObject& rewards) : _rewards(rewards) {}
 
     /// A hint or a line of text that is more than its words, a hand or an arrow with it. Only the latest
