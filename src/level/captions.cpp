@@ -11,27 +11,26 @@ bool isReadable(const DisplayObject& caption) {
 
 }  // namespace
 
-void Captions::refresh() {
-    _texts.clear();
+const std::vector<Rect>& Captions::boxes() {
+    if (!_isSeen) lookAgain();
+    _isSeen = true;
+    return _boxes;
+}
+
+void Captions::lookAgain() {
+    _boxes.clear();
+    if (_named && isReadable(*_named)) _boxes.push_back(_named->screenBounds());
     const Sprite* level = _rewards.parent();
     if (!level) return;
     for (const auto& layer : level->children()) {
         const auto* sprite = dynamic_cast<const Sprite*>(layer.get());
         if (!sprite || sprite == &_rewards || !sprite->isOnShow()) continue;
         sprite->forEachDescendant([this](DisplayObject& object) {
-            if (auto* text = dynamic_cast<TextField*>(&object); text && isReadable(*text))
-                _texts.emplace_back(*text);
+            const auto* text = dynamic_cast<const TextField*>(&object);
+            if (text && isReadable(*text))
+                _boxes.push_back(text->screenTransform().apply(text->textBounds()));
         });
     }
-}
-
-std::vector<Rect> Captions::boxes() const {
-    std::vector<Rect> boxes;
-    for (const Ref<TextField>& text : _texts) {
-        if (text && isReadable(*text)) boxes.push_back(text->screenTransform().apply(text->textBounds()));
-    }
-    if (_named && isReadable(*_named)) boxes.push_back(_named->screenBounds());
-    return boxes;
 }
 
 }  // namespace quorvel

@@ -13,16 +13,22 @@ public:
 
     /// A hint or a line of text that is more than its words, a hand or an arrow with it. Only the latest
     /// one counts.
-    void name(DisplayObject& caption) { _named = caption; }
-    /// Looks again for the texts on show, after something has changed under the rewards.
-    void refresh();
-    /// Where they are now, in screen points.
-    std::vector<Rect> boxes() const;
+    void name(DisplayObject& caption) {
+        _named = caption;
+        forget();
+    }
+    /// Something may have changed: the next look finds them anew.
+    void forget() { _isSeen = false; }
+    /// Where they are in screen points, as found by the first look since `forget`.
+    const std::vector<Rect>& boxes();
 
 private:
+    void lookAgain();
+
     const DisplayObject& _rewards;
     Ref<DisplayObject> _named;
-    std::vector<Ref<TextField>> _texts;
+    std::vector<Rect> _boxes;
+    bool _isSeen = false;
 };
 
 }  // namespace quorvel

@@ -47,7 +47,7 @@ CashEffects::CashEffects()
 }
 
 void CashEffects::giveCash(int value, Point point) {
-    _captionsSeen.reset();
+    _captions.forget();
     for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count) {
         burstCoin(point).show_from_success(_cover);
         if (rng().chance(COIN_SOUND_CHANCE)) playSound("coin magic 04");
@@ -67,7 +67,7 @@ void CashEffects::abjureCash(int value, Point point) {
 
 void CashEffects::showLoss(int value, Point point) {
     playSound("pop sparkle 04");
-    _captionsSeen.reset();
+    _captions.forget();
     for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count)
         burstCoin(point).show_from_fail(_cover);
     floatLabel("-" + std::to_string(value), BLACK, point, LABEL_DRIFT);
@@ -82,22 +82,14 @@ SmallCoin& CashEffects::burstCoin(Point point) {
 
 void CashEffects::advanceTime(double /*seconds*/) {
     if (_coins.numChildren() == 0) return leaveClock();
-    _captionsSeen.reset();
+    _captions.forget();
 }
 
 // Beneath a caption rather than round it: the coins keep their straight way to the counter, and the writing
 // stays whole. Captions come and go during a flight, so they are looked for again on each step.
 bool CashEffects::isBeneathCaption(const Rect& coin) {
-    return std::ranges::any_of(captionsNow(),
+    return std::ranges::any_of(_captions.boxes(),
                                [&coin](const Rect& caption) { return caption.intersects(coin); });
-}
-
-const std::vector<Rect>& CashEffects::captionsNow() {
-    if (!_captionsSeen) {
-        _captions.refresh();
-        _captionsSeen = _captions.boxes();
-    }
-    return *_captionsSeen;
 }
 
 void CashEffects::perfect() {
@@ -121,13 +113,12 @@ void CashEffects::perfect() {
     SharedObjectModel::update_stars(1);
 
     _award = award;
-    _captionsSeen.reset();
+    _captions.forget();
     makeWay();
 }
 
 void CashEffects::keepClearOf(DisplayObject& caption) {
     _captions.name(caption);
-    _captionsSeen.reset();
     makeWay();
 }
 
@@ -151,7 +142,7 @@ void CashEffects::floatLabel(std::string_view text, Color color, Point point, do
 // The award steps aside for the captions. The amount steps aside for the award, and begins above the
 // captions, which never rise as fast.
 void CashEffects::makeWay() {
-    const std::vector<Rect> captions = captionsNow();
+    const std::vector<Rect>& captions = _captions.boxes();
     if (_award) {
         for (const Rect& caption : captions) stepAside(*_award, PERFECT_RISE, laneOf(caption, LABEL_DRIFT));
         stepAside(_amount, LABEL_DRIFT, laneOf(_award->bounds(), PERFECT_RISE));

@@ -39,7 +39,6 @@ public:
 private:
     SmallCoin& burstCoin(Point point);
     bool isBeneathCaption(const Rect& coin);
-    const std::vector<Rect>& captionsNow();
     void floatLabel(std::string_view text, Color color, Point point, double drift);
     void makeWay();
 
@@ -52,8 +51,6 @@ private:
     /// The star and its label.
     Ref<Sprite> _award;
     Captions _captions{*this};
-    /// Where they were on this step of the coins' flight.
-    std::optional<std::vector<Rect>> _captionsSeen;
     const SmallCoin::Cover _cover = [this](const Rect& coin) { return isBeneathCaption(coin); };
 };
 
