@@ -82,6 +82,8 @@ void ALevel::failed(int coinsLost) {
     if (_isFailed) return;
     playSound("pop sparkle 04");
     popups.show(failurePopup(coinsLost));
+    // The level freezes under its popup, and so do the rewards that were under way.
+    addChildAt(cash, indexOf(popups));
     _isFailed = true;
     Saved::update_coins(-coinsLost);
 

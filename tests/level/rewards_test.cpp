@@ -2,8 +2,10 @@
 #include "driver/player/player.h"
 #include "item/small_coin.h"
 #include "level/level.h"
+#include "level/level_fixture.h"
 #include "missions/stage_fixture.h"
 #include "model/tables/prices.h"
+#include "widgets/layout.h"
 
 namespace quorvel {
 namespace {
@@ -112,6 +114,22 @@ TEST_F(Rewards, CoinsFlyBeneathCaptions) {
             EXPECT_EQ(covered, "");
         }
     }
+}
+
+using FrozenRewards = LevelTest;
+
+TEST_F(FrozenRewards, TheRewardsUnderWayStayBeneathTheFailurePopupWithTheLevel) {
+    begin();
+    level->cash.giveCash(100, screenCenter());
+    level->cash.perfect();
+    app.run(0.3);
+    level->failed(500);
+    const std::size_t popup = drawingPlace(app.get("popup-bg"));
+    const DisplayObject& word = app.get("PERFECT");
+    for (const DisplayObject* reward : std::initializer_list<const DisplayObject*>{
+             &word, word.parent()->getChildByName("star"), &app.get("+100")})
+        EXPECT_LT(drawingPlace(*reward), popup);
+    for (const SmallCoin* coin : app.findAll<SmallCoin>()) EXPECT_LT(drawingPlace(*coin), popup);
 }
 
 }  // namespace
