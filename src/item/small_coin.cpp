@@ -10,22 +10,31 @@ SmallCoin::SmallCoin() {
     add<Picture>("coin/coin-360-spin0000", 50);
 }
 
-void SmallCoin::show_from_success() {
-    scatter(rng().sign()).onComplete([this] { vanishTo({screenWidth(), 0}); });
+void SmallCoin::show_from_success(const Cover& cover) {
+    scatter(rng().sign(), cover).onComplete([this, cover] { vanishTo({screenWidth(), 0}, cover); });
 }
 
-void SmallCoin::show_from_fail() {
-    scatter(1).onComplete([this] { vanishTo({x, y + screenHeight()}); });
+void SmallCoin::show_from_fail(const Cover& cover) {
+    scatter(1, cover).onComplete([this, cover] { vanishTo({x, y + screenHeight()}, cover); });
 }
 
-Tween& SmallCoin::scatter(double verticalSign) {
+Tween& SmallCoin::scatter(double verticalSign, const Cover& cover) {
     const double horizontalSign = rng().sign();
     const Point distance{horizontalSign * rng().real(20, 100), verticalSign * rng().real(20, 100)};
-    return animate(rng().real(0.5, 1)).moveBy(scaleValue(distance));
+    Tween& flight = animate(rng().real(0.5, 1)).moveBy(scaleValue(distance));
+    hideBeneath(flight, cover);
+    return flight;
 }
 
-void SmallCoin::vanishTo(Point end) {
-    animate(rng().real(0.2, 0.5)).moveTo(end).fadeTo(0).onComplete([this] { freeze(); });
+void SmallCoin::vanishTo(Point end, const Cover& cover) {
+    Tween& flight = animate(rng().real(0.2, 0.5)).moveTo(end).fadeTo(0).onComplete([this] { freeze(); });
+    hideBeneath(flight, cover);
+}
+
+void SmallCoin::hideBeneath(Tween& flight, const Cover& cover) {
+    if (!cover) return;
+    visible = !cover(screenBounds());
+    flight.onUpdate([this, cover] { visible = !cover(screenBounds()); });
 }
 
 }  // namespace quorvel

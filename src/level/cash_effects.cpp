@@ -47,10 +47,9 @@ CashEffects::CashEffects()
 }
 
 void CashEffects::giveCash(int value, Point point) {
+    _captions.forget();
     for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count) {
-        SmallCoin& coin = pools().getSmallCoin();
-        coin.unfreeze(_coins, point);
-        coin.show_from_success();
+        burstCoin(point).show_from_success(_cover);
         if (rng().chance(COIN_SOUND_CHANCE)) playSound("coin magic 04");
     }
     floatLabel("+" + std::to_string(value), WHITE, point, -LABEL_DRIFT);
@@ -68,35 +67,58 @@ void CashEffects::abjureCash(int value, Point point) {
 
 void CashEffects::showLoss(int value, Point point) {
     playSound("pop sparkle 04");
-    for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count) {
-        SmallCoin& coin = pools().getSmallCoin();
-        coin.unfreeze(_coins, point);
-        coin.show_from_fail();
-    }
+    _captions.forget();
+    for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count)
+        burstCoin(point).show_from_fail(_cover);
     floatLabel("-" + std::to_string(value), BLACK, point, LABEL_DRIFT);
 }
 
+SmallCoin& CashEffects::burstCoin(Point point) {
+    SmallCoin& coin = pools().getSmallCoin();
+    coin.unfreeze(_coins, point);
+    MAIN_JUGGLER().add(*this);
+    return coin;
+}
+
+void CashEffects::advanceTime(double /*seconds*/) {
+    if (_coins.numChildren() == 0) return leaveClock();
+    _captions.forget();
+}
+
+// Beneath a caption rather than round it: the coins keep their straight way to the counter, and the writing
+// stays whole. Captions come and go during a flight, so they are looked for again on each step.
+bool CashEffects::isBeneathCaption(const Rect& coin) {
+    return std::ranges::any_of(_captions.boxes(),
+                               [&coin](const Rect& caption) { return caption.intersects(coin); });
+}
+
 void CashEffects::perfect() {
-    const auto riseAndFade = [](DisplayObject& object) -> Tween& {
-        return MAIN_JUGGLER().tween(object, PERFECT_SECONDS).moveBy({0, -scaleValue(PERFECT_RISE)}).fadeTo(0);
+    const auto rise = [](DisplayObject& object) -> Tween& {
+        return MAIN_JUGGLER().tween(object, PERFECT_SECONDS).moveBy({0, -scaleValue(PERFECT_RISE)});
     };
     auto& award = add<Sprite>();
     auto& star = award.add<Picture>("star", 50);
     star.alignCenterX(screenCenter().x);
     star.y = screenCenter().y;
-    riseAndFade(star).ease(Ease::inBack).thenDispose();
+    rise(star).fadeTo(0).ease(Ease::inBack).thenDispose();
 
+    // Faded as fast as it slows, the word would be see-through over busy scenery for most of its way up; so,
+    // like the star, it stays whole until near the end.
     auto& label = award.add<TextField>("PERFECT", outlinedText(LABEL_POINTS));
     label.centerOn(screenCenter());
-    riseAndFade(label).ease(Ease::out).delay(1).onComplete([&award] { award.dispose(); });
+    rise(label).ease(Ease::out).delay(1);
+    MAIN_JUGGLER().tween(label, PERFECT_SECONDS).fadeTo(0).ease(Ease::in).delay(1).onComplete([&award] {
+        award.dispose();
+    });
     SharedObjectModel::update_stars(1);
 
     _award = award;
+    _captions.forget();
     makeWay();
 }
 
 void CashEffects::keepClearOf(DisplayObject& caption) {
-    _caption = caption;
+    _captions.name(caption);
     makeWay();
 }
 
@@ -117,14 +139,20 @@ void CashEffects::floatLabel(std::string_view text, Color color, Point point, do
     makeWay();
 }
 
-// The award steps aside for the caption. The amount steps aside for the award, and begins above the caption,
-// which never rises as fast.
+// The award steps aside for the captions. The amount steps aside for the award, and begins above the
+// captions, which never rise as fast.
 void CashEffects::makeWay() {
-    const bool hasCaption = _caption && _caption->alpha > 0;
-    const Rect caption = hasCaption ? _caption->screenBounds() : Rect{};
-    if (_award && hasCaption) stepAside(*_award, PERFECT_RISE, laneOf(caption, LABEL_DRIFT));
-    if (_award) stepAside(_amount, LABEL_DRIFT, laneOf(_award->bounds(), PERFECT_RISE));
-    if (laneOf(_amount.bounds(), LABEL_DRIFT).intersects(caption)) _amount.alignBottom(caption.y);
+    const std::vector<Rect>& captions = _captions.boxes();
+    if (_award) {
+        for (const Rect& caption : captions) stepAside(*_award, PERFECT_RISE, laneOf(caption, LABEL_DRIFT));
+        stepAside(_amount, LABEL_DRIFT, laneOf(_award->bounds(), PERFECT_RISE));
+    }
+    // Each step lifts it over one caption, so as many rounds as there are captions clear them all.
+    for (std::size_t round = 0; round < captions.size(); ++round) {
+        for (const Rect& caption : captions) {
+            if (laneOf(_amount.bounds(), LABEL_DRIFT).intersects(caption)) _amount.alignBottom(caption.y);
+        }
+    }
 }
 
 }  // namespace quorvel

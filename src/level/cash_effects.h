@@ -4,12 +4,15 @@
 #include "engine/display/sprite.h"
 #include "engine/display/text_field.h"
 #include "item/cashier.h"
+#include "item/small_coin.h"
+#include "level/captions.h"
 
 namespace quorvel {
 
 /// Pays and charges, and shows it. Balances change at once; only the pictures take time. Points are screen
-/// points.
-class CashEffects : public Sprite, public Cashier {
+/// points. The rewards are drawn over the whole level but its menu, and keep clear of its writing: the star
+/// and the amounts step aside, and the coins fly beneath it.
+class CashEffects : public Sprite, public Cashier, public IAnimatable {
 public:
     CashEffects();
 
@@ -23,13 +26,19 @@ public:
     void abjureCash(int value, Point point);
     /// The star of a perfect stop.
     void perfect();
-    /// The star and the amounts make way for this caption while it lasts. Only the latest one counts.
+    /// The star and the amounts make way for this caption while it lasts, as for any text. Only the latest
+    /// one counts.
     void keepClearOf(DisplayObject& caption);
 
     /// Only the picture of a loss, for coins that were already taken.
     void showLoss(int value, Point point);
 
+    /// Looks for the captions anew on each step of a flight.
+    void advanceTime(double seconds) override;
+
 private:
+    SmallCoin& burstCoin(Point point);
+    bool isBeneathCaption(const Rect& coin);
     void floatLabel(std::string_view text, Color color, Point point, double drift);
     void makeWay();
 
@@ -41,7 +50,8 @@ private:
     Tween _labelTween;
     /// The star and its label.
     Ref<Sprite> _award;
-    Ref<DisplayObject> _caption;
+    Captions _captions{*this};
+    const SmallCoin::Cover _cover = [this](const Rect& coin) { return isBeneathCaption(coin); };
 };
 
 }  // namespace quorvel

@@ -35,8 +35,8 @@ Popup failurePopup(int coinsLost) {
 ALevel::ALevel()
     : world(add<World>()),
       iconsContainer(add<Sprite>()),
-      cash(add<CashEffects>()),
       popups(add<PopupLayer>([this] { closePopup(); })),
+      cash(add<CashEffects>()),
       menu(add<LevelMenu>(static_cast<LevelMenu::Listener&>(*this))),
       tapClicker(iconsContainer.add<TapClicker>(cash)),
       controls(iconsContainer.add<DrivingControls>(static_cast<DrivingControls::Listener&>(*this))),
@@ -82,6 +82,8 @@ void ALevel::failed(int coinsLost) {
     if (_isFailed) return;
     playSound("pop sparkle 04");
     popups.show(failurePopup(coinsLost));
+    // The level freezes under its popup, and so do the rewards that were under way.
+    addChildAt(cash, indexOf(popups));
     _isFailed = true;
     Saved::update_coins(-coinsLost);
 

@@ -27,8 +27,9 @@ public:
     World& world;
     /// The heads-up layer.
     Sprite& iconsContainer;
-    CashEffects& cash;
     PopupLayer& popups;
+    /// Above the popups, so that no banner or panel hides a reward.
+    CashEffects& cash;
     LevelMenu& menu;
     // The lowest two of the heads-up layer.
     TapClicker& tapClicker;

@@ -1,5 +1,6 @@
 #include "level/level_fixture.h"
 #include "train/locomotive_models.h"
+#include "widgets/emitters.h"
 
 namespace quorvel {
 namespace {
@@ -133,6 +134,22 @@ TEST_F(Driving, EveryModelStartsSoundsItsHornAndCouplesOnTheRails) {
     EXPECT_EQ(sellPrice(LOCO_EMD_GP38), 8250);
     EXPECT_EQ(sellPrice(LOCO_BALDWIN_VO_1000), 30000);
     EXPECT_EQ(sellPrice(LOCO_BIG_BOY), 110000);
+}
+
+TEST_F(Driving, TheBigBoySteamsFromItsStackAtTheFrontOfItsBoiler) {
+    begin(LOCO_BIG_BOY);
+    app.tap("turn-off");
+    app.run(1);
+    const Emitter* steam = nullptr;
+    train().forEachDescendant([&](DisplayObject& object) {
+        if (auto* emitter = dynamic_cast<Emitter*>(&object); emitter && emitter->isEmitting())
+            steam = emitter;
+    });
+    ASSERT_NE(steam, nullptr);
+    const Rect picture = train().view.screenBounds();
+    const Point stack = steam->localToGlobal({});
+    // The picture runs from the smokebox at its left to the end of the tender.
+    EXPECT_LT((stack.x - picture.x) / picture.width, 0.2);
 }
 
 TEST_F(Driving, TheInstalledHornSoundsUnlessTheSaveNamesAnUnknownOne) {

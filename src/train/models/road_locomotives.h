@@ -89,7 +89,8 @@ inline constexpr LocomotiveModel Big_Boy{
     .picture = {.texture = "big-boy-steam", .width = 300, .y = -113},
     .startupTime = 17s,
     .horn = "tolvik 2",
-    .exhaust = {{.stack = {170, -40}, .hasDarkSmoke = false, .steamTime = 4s}},
+    // Between the two stacks on the smokebox, not on the safety valves by the cab.
+    .exhaust = {{.stack = {40, 19}, .hasDarkSmoke = false, .steamTime = 4s}},
     .engine = ENGINE_CENTENNIAL,
     .volume = {.yard = 1, .working = 0.8},
     .couplings = {.firstCarY = -98, .firstSuperlinerY = -67, .asSecondUnit = {10, 54}},

@@ -94,6 +94,7 @@ Scenes missionScenes() {
     addChains(scenes, SWITCHER_CHAINS, LOCO_ALCO_C415);
     addChains(scenes, ROAD_SWITCHER_CHAINS, LOCO_GE_ES44C4);
     scenes.push_back(allModels());
+    std::ranges::move(rewardScenes(), std::back_inserter(scenes));
     return scenes;
 }
 

@@ -53,6 +53,7 @@ Scenes screenScenes();
 Scenes yardPopupScenes();
 Scenes yardScenes();
 Scenes missionScenes();
+Scenes rewardScenes();
 
 /// Changes the saved progress.
 Step saving(std::function<void()> changes);
