@@ -17,6 +17,13 @@ protected:
         app.kill();
         app.storage = {};
         app.arrangeReturningPlayer(hasSeenHints);
+        if (!driven.empty()) {
+            app.arrange([this] {
+                const LocomotiveRecord bought = LocomotiveRecord::bought(driven);
+                Saved::add_locomotive(bought, Saved::get_current_yard().name);
+                Saved::set_current_locomotive_id(bought.id);
+            });
+        }
         app.start();
         app.sounds.forgetPlayed();
         model().currentCarriages = std::move(cars);
@@ -29,6 +36,8 @@ protected:
     int cars() { return player.train().container.loadCount(); }
 
     Player player{app};
+    /// The model that the player drives, where it is not the first locomotive.
+    std::string_view driven;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "missions/pattern/stage_hints.h"
 #include "model/navigator.h"
 #include "model/shared_object_model.h"
+#include "widgets/counters.h"
 #include "widgets/layout.h"
 #include "widgets/level_clock.h"
 
@@ -112,6 +113,31 @@ void MissionStage::unloadCars(int count, std::function<void()> onUnloaded) {
     const Rect locomotive = train()->view.screenBounds();
     const Point overCar{locomotive.right() + scaleValue(UNLOADING_HINT_GAP), locomotive.y};
     _unloadingHint = addCaption<TapHint>(world.objectsAboveContainer, overCar, "Tap to unload the cargo");
+}
+
+void MissionStage::unloadAt(const StopLine& line, int count, std::function<void()> onUnloaded) {
+    stopAt(line, [this, count, onUnloaded = std::move(onUnloaded)]() mutable {
+        unloadCars(count, std::move(onUnloaded));
+    });
+    keepCarInSight();
+}
+
+// On a wide screen the tracks rise to the top edge before they are out of sight on the right, and the
+// counters sit in that corner. The highest a car can stand is where the train stops at the far end of the
+// window; the line moves down the track until the car is on screen there, and below or left of the counters.
+void MissionStage::keepCarInSight() {
+    const DisplayObject* car = train()->container.firstCarriage();
+    if (!car) return;
+    const Point step = TrackDiagonal::step(Direction::forward);
+    const double farthestStop = _redLine->x + _redLine->window() - _redLine->referenceX();
+    Rect box = car->screenBounds().moved(step * (farthestStop / step.x));
+
+    double stepsOn = std::max({0.0, -box.y / step.y, (screenWidth() - box.right()) / step.x});
+    box = box.moved(step * stepsOn);
+    const Rect headsUp = counters().gold.screenBounds().united(counters().stars.screenBounds());
+    if (box.intersects(headsUp))
+        stepsOn += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
+    _redLine->setPosition(_redLine->position() + step * stepsOn);
 }
 
 void MissionStage::onUnloadCarriageComplete() {

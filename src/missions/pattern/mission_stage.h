@@ -85,6 +85,9 @@ protected:
     }
     /// Lets taps unload this many cars, one after another. The stage's first car comes with a hint.
     void unloadCars(int count, std::function<void()> onUnloaded);
+    /// A stop at the line, and then the unloading. The line lies far enough down the track for the car to be
+    /// tapped to stand wholly in sight, wherever in the window the train stops.
+    void unloadAt(const StopLine& line, int count, std::function<void()> onUnloaded);
     /// Pays for a step of the task, with the coins bursting over the locomotive.
     void payOverLocomotive(int coins);
     /// Brings back the engine switch, the horn and, if the engine runs, the lever.
@@ -104,6 +107,7 @@ protected:
     void onTrainStop() override;
 
 private:
+    void keepCarInSight();
     void levelComplete() override;
     void trainStartupComplete() override;
     void doActionAndCheckHTP() override { _unloadingHint.dispose(); }
