@@ -1,8 +1,9 @@
 #include <random>
 
-#include "driver/app_test.h"
 #include "driver/player/player.h"
+#include "missions/pattern/stage_hints.h"
 #include "missions/pattern/standing_cars.h"
+#include "missions/stage_fixture.h"
 #include "missions/switcher/switchback/freight_car.h"
 #include "missions/switcher/switchback/point_lever.h"
 
@@ -150,6 +151,28 @@ TEST_F(Siding, GivesUpTheCarThatTakesTheTenthTapAndHoldsTheTrainUntilItIsClear) 
     app.tap("Replay");
     player.playStage();
     EXPECT_EQ(app.get<ATrain>().container.loadCount(), 9);
+}
+
+TEST_F(Siding, ItsCarsLieInSightAndClearOfTheHeadsUpOnEveryScreen) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.kill();
+        app.storage = {};
+        app.screen = screen;
+        app.arrangeReturningPlayer();
+        app.startAt(APP_STATE_LEVEL_SGR_3);
+        Player player(app);
+        const auto& siding = dynamic_cast<const StandingCars&>(app.get("siding"));
+        for (std::size_t index = 0; index < siding.numChildren(); ++index) {
+            const Rect car = siding.car(index).screenBounds();
+            EXPECT_TRUE(isInSight(car)) << index;
+            for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(car.intersects(item)) << index;
+        }
+        // The hand points at the first car to be tapped.
+        const std::vector<TapHint*> hints = app.findAll<TapHint>();
+        ASSERT_EQ(hints.size(), 1);
+        EXPECT_TRUE(hints.front()->screenBounds().contains(siding.car(0).screenBounds().center()));
+    }
 }
 
 }  // namespace

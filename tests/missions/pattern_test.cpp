@@ -1,6 +1,5 @@
 #include "missions/pattern/stage_hints.h"
 #include "missions/stage_fixture.h"
-#include "widgets/counters.h"
 
 namespace quorvel {
 namespace {
@@ -92,24 +91,6 @@ TEST_F(Pattern, TheRewardsOfAStopKeepClearOfEachOtherAndOfCaptions) {
             EXPECT_EQ(overlap, "");
         }
     }
-}
-
-/// Wholly on screen, but for a pixel's rounding.
-bool isInSight(const Rect& box) {
-    return Rect::fromEdges(-1, -1, screenWidth() + 1, screenHeight() + 1).intersection(box) == box;
-}
-
-/// The counters, buttons and controls on show over the level.
-std::vector<Rect> headsUp(ALevel& level) {
-    const DrivingControls& controls = level.controls;
-    std::vector<Rect> boxes;
-    for (const DisplayObject* item : std::initializer_list<const DisplayObject*>{
-             &GOLD_COUNTER(), &STARS_COUNTER(), &level.menu.mainMenuButton(), &level.menu.muteButton(),
-             &controls.turnONbutton, &controls.turnOFFbutton, &controls.whistle, &controls.panel.selector(),
-             &controls.panel.lever()}) {
-        if (item->isOnShow()) boxes.push_back(item->screenBounds());
-    }
-    return boxes;
 }
 
 TEST_F(Pattern, TheCarToUnloadAndItsHintLieInSightAndClearOfTheHeadsUp) {

@@ -27,6 +27,18 @@ Point arrowPosition(const GreenArrow& arrow, ArrowPlace place, const TrackRows& 
     return arrow.corner();
 }
 
+// On a wide screen the tracks rise to the top edge before they leave it on the right, and the counters sit in
+// that corner. Returns how many steps down the track a box has to go to be on screen, below or left of them.
+double stepsIntoSight(Rect box) {
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double steps = std::max({0.0, -box.y / step.y, (screenWidth() - box.right()) / step.x});
+    box = box.moved(step * steps);
+    const Rect headsUp = counters().drawnBounds();
+    if (box.intersects(headsUp))
+        steps += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
+    return steps;
+}
+
 }  // namespace
 
 void MissionStage::advanceTime(double /*seconds*/) {
@@ -122,22 +134,20 @@ void MissionStage::unloadAt(const StopLine& line, int count, std::function<void(
     keepCarInSight();
 }
 
-// On a wide screen the tracks rise to the top edge before they are out of sight on the right, and the
-// counters sit in that corner. The highest a car can stand is where the train stops at the far end of the
-// window; the line moves down the track until the car is on screen there, and below or left of the counters.
+// The highest a car can stand is where the train stops at the far end of the window.
 void MissionStage::keepCarInSight() {
     const DisplayObject* car = train()->container.firstCarriage();
     if (!car) return;
     const Point step = TrackDiagonal::step(Direction::forward);
     const double farthestStop = _redLine->x + _redLine->window() - _redLine->referenceX();
-    Rect box = car->screenBounds().moved(step * (farthestStop / step.x));
-
-    double stepsOn = std::max({0.0, -box.y / step.y, (screenWidth() - box.right()) / step.x});
-    box = box.moved(step * stepsOn);
-    const Rect headsUp = counters().gold.screenBounds().united(counters().stars.screenBounds());
-    if (box.intersects(headsUp))
-        stepsOn += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
+    const double stepsOn = stepsIntoSight(car->screenBounds().moved(step * (farthestStop / step.x)));
     _redLine->setPosition(_redLine->position() + step * stepsOn);
+}
+
+void MissionStage::keepInSight(StandingCars& cars) {
+    double stepsOn = 0;
+    for (const auto& car : cars.children()) stepsOn = std::max(stepsOn, stepsIntoSight(car->screenBounds()));
+    cars.setPosition(cars.position() + TrackDiagonal::step(Direction::forward) * stepsOn);
 }
 
 void MissionStage::onUnloadCarriageComplete() {

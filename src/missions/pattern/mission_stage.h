@@ -44,6 +44,9 @@ protected:
     // The scene.
     void layTracks(std::initializer_list<int> rows);
     StandingCars& standCars(const CarRow& row);
+    /// Moves a row of cars that are to be tapped down its track, as far as it takes for every one of them to
+    /// be wholly on screen and clear of the counters.
+    void keepInSight(StandingCars& cars);
     /// A locomotive that stands still and silent.
     ATrain& park(const LocomotiveModel& locomotive, Piece piece, int row, Sprite& layer);
     /// One more of the player's own model, to be coupled. The train must have entered.
