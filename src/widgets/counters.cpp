@@ -76,4 +76,17 @@ void Counters::resetPlaces() {
     stars.setPosition(corner + scaleValue(STARS_PLACE));
 }
 
+Rect Counters::drawnBounds() const {
+    Rect drawn;
+    forEachDescendant([&](const DisplayObject& part) {
+        if (!part.visible) return;
+        if (const auto* text = dynamic_cast<const TextField*>(&part)) {
+            drawn = drawn.united(text->screenTransform().apply(text->textBounds()));
+        } else if (dynamic_cast<const Picture*>(&part)) {
+            drawn = drawn.united(part.screenBounds());
+        }
+    });
+    return drawn;
+}
+
 }  // namespace quorvel

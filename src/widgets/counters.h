@@ -56,6 +56,9 @@ public:
     void show(bool on) { gold.visible = stars.visible = on; }
     /// Puts both where they belong; the yard's maps move the star counter.
     void resetPlaces();
+    /// What the two draw, whether on show or not. Their figures' fields reach far to the left, to keep room
+    /// for longer amounts.
+    Rect drawnBounds() const;
 };
 
 inline Counters& counters() {

@@ -1,8 +1,9 @@
 #include <random>
 
-#include "driver/app_test.h"
 #include "driver/player/player.h"
+#include "missions/pattern/stage_hints.h"
 #include "missions/pattern/standing_cars.h"
+#include "missions/stage_fixture.h"
 #include "missions/switcher/switchback/freight_car.h"
 #include "missions/switcher/switchback/point_lever.h"
 
@@ -84,6 +85,45 @@ TEST_F(Switchback, EndsAndSettlesEachCarOnceHoweverTheLeversAreThrown) {
     }
 }
 
+TEST_F(Switchback, NoLeverCoversACarOnAnyScreen) {
+    // A pointsman's time to see that a car has turned round, as a player would.
+    constexpr int REACTION_TICKS = 18;
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.kill();
+        app.storage = {};
+        app.screen = screen;
+        enter();
+        const std::vector<PointLever*> levers = app.findAll<PointLever>();
+        std::vector<int> ticksSinceNoticing(levers.size());
+        std::string covered;
+        app.runUntil(
+            [&] {
+                // Held open, but for the time from a car's clang at its buffer until it has rolled clear.
+                for (std::size_t index = 0; index < levers.size(); ++index) {
+                    PointLever& lever = *levers.at(index);
+                    if (lever.isOpen() != lever.isSectionBusy() ||
+                        ++ticksSinceNoticing.at(index) < REACTION_TICKS)
+                        continue;
+                    ticksSinceNoticing.at(index) = 0;
+                    app.tap(lever);
+                }
+                for (const FreightCarBox2D* car : app.findAll<FreightCarBox2D>()) {
+                    for (std::size_t index = 0; index < levers.size(); ++index) {
+                        // The lever's picture, not the wider patch that takes its taps.
+                        const Rect handle = levers.at(index)->children().front()->screenBounds();
+                        if (handle.intersects(car->screenBounds())) covered = fmt::format("lever {}", index);
+                    }
+                }
+                return hasEnded() || !covered.empty();
+            },
+            300);
+        EXPECT_EQ(covered, "");
+        EXPECT_TRUE(hasEnded());
+        EXPECT_EQ(carsLost(), 0);
+    }
+}
+
 using Siding = AppTest;
 
 TEST_F(Siding, GivesUpTheCarThatTakesTheTenthTapAndHoldsTheTrainUntilItIsClear) {
@@ -111,6 +151,28 @@ TEST_F(Siding, GivesUpTheCarThatTakesTheTenthTapAndHoldsTheTrainUntilItIsClear) 
     app.tap("Replay");
     player.playStage();
     EXPECT_EQ(app.get<ATrain>().container.loadCount(), 9);
+}
+
+TEST_F(Siding, ItsCarsLieInSightAndClearOfTheHeadsUpOnEveryScreen) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.kill();
+        app.storage = {};
+        app.screen = screen;
+        app.arrangeReturningPlayer();
+        app.startAt(APP_STATE_LEVEL_SGR_3);
+        Player player(app);
+        const auto& siding = dynamic_cast<const StandingCars&>(app.get("siding"));
+        for (std::size_t index = 0; index < siding.numChildren(); ++index) {
+            const Rect car = siding.car(index).screenBounds();
+            EXPECT_TRUE(isInSight(car)) << index;
+            for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(car.intersects(item)) << index;
+        }
+        // The hand points at the first car to be tapped.
+        const std::vector<TapHint*> hints = app.findAll<TapHint>();
+        ASSERT_EQ(hints.size(), 1);
+        EXPECT_TRUE(hints.front()->screenBounds().contains(siding.car(0).screenBounds().center()));
+    }
 }
 
 }  // namespace

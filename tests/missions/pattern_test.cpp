@@ -1,3 +1,4 @@
+#include "missions/pattern/stage_hints.h"
 #include "missions/stage_fixture.h"
 
 namespace quorvel {
@@ -88,6 +89,54 @@ TEST_F(Pattern, TheRewardsOfAStopKeepClearOfEachOtherAndOfCaptions) {
                 [&] { return !(overlap = firstOverlap(player.level())).empty() || !app.shows("PERFECT"); },
                 4.1);
             EXPECT_EQ(overlap, "");
+        }
+    }
+}
+
+TEST_F(Pattern, TheCarToUnloadAndItsHintLieInSightAndClearOfTheHeadsUp) {
+    struct Case {
+        AppState stage;
+        std::string_view longest;
+        Sighting sighting;
+    };
+    const std::vector cars(3, CARRIAGE_CARGO_1);
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        for (const auto& [stage, longest, sighting] :
+             std::initializer_list<Case>{{APP_STATE_LEVEL_SP_3, LOCO_EMD_SD50, {}},
+                                         {APP_STATE_LEVEL_CL_4, LOCO_EMD_SD50, NOSE},
+                                         {APP_STATE_LEVEL_CL_5, LOCO_EMD_SD50, NOSE},
+                                         {APP_STATE_LEVEL_RS_3, LOCO_GTEL_BIG_BLOWS, {}},
+                                         {APP_STATE_LEVEL_ONY_3, LOCO_GTEL_BIG_BLOWS, NOSE},
+                                         {APP_STATE_LEVEL_BS_2, LOCO_GTEL_BIG_BLOWS, {}}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", toText(stage), screen.width, screen.height));
+            app.screen = screen;
+            driven = longest;
+            open(stage, cars);
+            model().cache_additional = true;
+            game().setState(stage);
+            // The car stands highest when the train stops at the far end of the window.
+            player.stopPastLine(StopLine::WINDOW - 5, sighting);
+
+            ASSERT_TRUE(app.shows("Tap to unload the cargo"));
+            const Rect car = player.train().container.firstCarriage()->screenBounds();
+            for (const Rect& box : {car, app.get<TapHint>().screenBounds()}) {
+                EXPECT_TRUE(isInSight(box));
+                for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(box.intersects(item));
+            }
+        }
+    }
+}
+
+TEST_F(Pattern, TheShipInPortIsWhollyInSight) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        for (const AppState stage : {APP_STATE_LEVEL_SP_3, APP_STATE_LEVEL_BS_2}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", toText(stage), screen.width, screen.height));
+            app.screen = screen;
+            open(stage, {CARGO});
+            const auto& ship = dynamic_cast<const Picture&>(app.get("ship"));
+            // All of it that is drawn, which reaches well beyond its box.
+            const Rect drawn = ship.screenTransform().apply(ship.texture().full.place);
+            EXPECT_TRUE(isInSight(drawn));
         }
     }
 }

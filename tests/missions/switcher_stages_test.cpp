@@ -54,6 +54,20 @@ TEST_F(SwitcherStages, TheSeaportsHintsShowOnce) {
     }
 }
 
+TEST_F(SwitcherStages, TheCaptionAboutTheLightLeavesTheBarriersInSight) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.screen = screen;
+        open(APP_STATE_LEVEL_SP_2, {}, /*hasSeenHints=*/false);
+        for (const DisplayObject* barrier : app.findAll("barrier")) app.tap(*barrier);
+        app.run(2.1);
+        const DisplayObject& caption =
+            app.get("If you see this light, it means that you can\ntap the screen to make money.");
+        for (const std::string_view barrier : {"barrier-bottom-close", "barrier-top-close"})
+            EXPECT_FALSE(caption.screenBounds().intersects(app.get(barrier).screenBounds())) << barrier;
+    }
+}
+
 TEST_F(SwitcherStages, ARoadCarThatHasPassedPaysOnceAndNoStar) {
     open(APP_STATE_LEVEL_SP_2);
     player.halt();

@@ -5,6 +5,7 @@
 #include "missions/pattern/stage_hints.h"
 #include "model/navigator.h"
 #include "model/shared_object_model.h"
+#include "widgets/counters.h"
 #include "widgets/layout.h"
 #include "widgets/level_clock.h"
 
@@ -24,6 +25,18 @@ Point arrowPosition(const GreenArrow& arrow, ArrowPlace place, const TrackRows& 
     if (place == ArrowPlace::belowTrack)
         return {(screenWidth() - arrow.width()) / 2, tracks.piece(Piece::middle_track).bottom()};
     return arrow.corner();
+}
+
+// On a wide screen the tracks rise to the top edge before they leave it on the right, and the counters sit in
+// that corner. Returns how many steps down the track a box has to go to be on screen, below or left of them.
+double stepsIntoSight(Rect box) {
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double steps = std::max({0.0, -box.y / step.y, (screenWidth() - box.right()) / step.x});
+    box = box.moved(step * steps);
+    const Rect headsUp = counters().drawnBounds();
+    if (box.intersects(headsUp))
+        steps += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
+    return steps;
 }
 
 }  // namespace
@@ -112,6 +125,29 @@ void MissionStage::unloadCars(int count, std::function<void()> onUnloaded) {
     const Rect locomotive = train()->view.screenBounds();
     const Point overCar{locomotive.right() + scaleValue(UNLOADING_HINT_GAP), locomotive.y};
     _unloadingHint = addCaption<TapHint>(world.objectsAboveContainer, overCar, "Tap to unload the cargo");
+}
+
+void MissionStage::unloadAt(const StopLine& line, int count, std::function<void()> onUnloaded) {
+    stopAt(line, [this, count, onUnloaded = std::move(onUnloaded)]() mutable {
+        unloadCars(count, std::move(onUnloaded));
+    });
+    keepCarInSight();
+}
+
+// The highest a car can stand is where the train stops at the far end of the window.
+void MissionStage::keepCarInSight() {
+    const DisplayObject* car = train()->container.firstCarriage();
+    if (!car) return;
+    const Point step = TrackDiagonal::step(Direction::forward);
+    const double farthestStop = _redLine->x + _redLine->window() - _redLine->referenceX();
+    const double stepsOn = stepsIntoSight(car->screenBounds().moved(step * (farthestStop / step.x)));
+    _redLine->setPosition(_redLine->position() + step * stepsOn);
+}
+
+void MissionStage::keepInSight(StandingCars& cars) {
+    double stepsOn = 0;
+    for (const auto& car : cars.children()) stepsOn = std::max(stepsOn, stepsIntoSight(car->screenBounds()));
+    cars.setPosition(cars.position() + TrackDiagonal::step(Direction::forward) * stepsOn);
 }
 
 void MissionStage::onUnloadCarriageComplete() {

@@ -44,6 +44,9 @@ protected:
     // The scene.
     void layTracks(std::initializer_list<int> rows);
     StandingCars& standCars(const CarRow& row);
+    /// Moves a row of cars that are to be tapped down its track, as far as it takes for every one of them to
+    /// be wholly on screen and clear of the counters.
+    void keepInSight(StandingCars& cars);
     /// A locomotive that stands still and silent.
     ATrain& park(const LocomotiveModel& locomotive, Piece piece, int row, Sprite& layer);
     /// One more of the player's own model, to be coupled. The train must have entered.
@@ -85,6 +88,9 @@ protected:
     }
     /// Lets taps unload this many cars, one after another. The stage's first car comes with a hint.
     void unloadCars(int count, std::function<void()> onUnloaded);
+    /// A stop at the line, and then the unloading. The line lies far enough down the track for the car to be
+    /// tapped to stand wholly in sight, wherever in the window the train stops.
+    void unloadAt(const StopLine& line, int count, std::function<void()> onUnloaded);
     /// Pays for a step of the task, with the coins bursting over the locomotive.
     void payOverLocomotive(int coins);
     /// Brings back the engine switch, the horn and, if the engine runs, the lever.
@@ -104,6 +110,7 @@ protected:
     void onTrainStop() override;
 
 private:
+    void keepCarInSight();
     void levelComplete() override;
     void trainStartupComplete() override;
     void doActionAndCheckHTP() override { _unloadingHint.dispose(); }

@@ -34,12 +34,16 @@ RedLineStop::RedLineStop(ALevel& level, const StopLine& rules, std::function<voi
 
 void RedLineStop::onTrainStop() {
     const double pastLine = referenceX() - x;
-    if (pastLine <= 0 || pastLine >= (_rules.isWide ? width() : scaleValue(StopLine::WINDOW))) return;
+    if (pastLine <= 0 || pastLine >= window()) return;
 
     if (!_rules.keepsControls) _level.controls.hideThrottle();
     pay(checkForPerfect(pastLine));
     dispose();
     _onGoodStop();
+}
+
+double RedLineStop::window() const {
+    return _rules.isWide ? width() : scaleValue(StopLine::WINDOW);
 }
 
 double RedLineStop::referenceX() const {

@@ -57,9 +57,12 @@ public:
     RedLineStop(ALevel& level, const StopLine& rules, std::function<void()> onGoodStop);
 
     void onTrainStop();
+    /// Where the point of the train stands that has to come to rest in the window.
+    double referenceX() const;
+    /// How far past the line's left edge a stop is still good, in pixels.
+    double window() const;
 
 private:
-    double referenceX() const;
     bool checkForPerfect(double pastLine) const;
     void pay(bool isPerfect);
     Point pointOf(PaidAt place) const;

@@ -43,6 +43,7 @@ constexpr double QUAY_ALPHA = 0.55;
 constexpr double QUAY_EDGE_WIDTH = 9;
 constexpr Color QUAY_EDGE_COLOR = 0xDDD8CA;
 constexpr Color SEA_COLOR = 0x28A4BC;
+constexpr double SHIP_WIDTH = 350;
 constexpr int QUAY_ROAD_PIECES = 7;
 constexpr double VEHICLE_LIFT = 49;
 
@@ -102,6 +103,33 @@ void correctShipPosition(DisplayObject& ship, const Rect& sea) {
     }
 }
 
+/// The ship is drawn well beyond its picture's box, which lies around the hull.
+Rect shipArt(const Picture& ship) {
+    return ship.screenTransform().apply(ship.texture().full.place);
+}
+
+/// Moors the ship further down the shore until its stern is on screen. Where its masts are still cut off, the
+/// sea comes nearer, as far as the quay allows, and beyond that the ship is drawn smaller, its stern staying
+/// where it floats. Returns how much nearer the sea has come.
+double keepShipInSight(Picture& ship, double quaySlack) {
+    const Point downTheShore = TrackDiagonal::step(Direction::forward);
+    const double steps = std::max(0.0, shipArt(ship).x / -downTheShore.x);
+    ship.setPosition(ship.position() + downTheShore * steps);
+    const double nearer = std::clamp(-shipArt(ship).y, 0.0, quaySlack);
+    ship.y += nearer;
+
+    const Rect art = shipArt(ship);
+    if (art.y < 0) {
+        const double shrink = art.bottom() / art.height;
+        const Point stern{art.x, art.bottom()};
+        const Point corner = ship.screenBounds().topLeft();
+        ship.scaleX *= shrink;
+        ship.scaleY *= shrink;
+        ship.setPosition(ship.position() + (stern + (corner - stern) * shrink) - corner);
+    }
+    return nearer;
+}
+
 /// A low screen cuts the scene's top off, so there the sea comes nearer to keep the ship in sight.
 void addWaterside(Sprite& layer, Point leftPiece, double seaLift) {
     const double cutOff = std::max(0.0, scaleValue(WATERSIDE_HEIGHT) - screenHeight());
@@ -116,11 +144,12 @@ void addWaterside(Sprite& layer, Point leftPiece, double seaLift) {
     auto& sea = waterside.add<Quad>(Size{2 * screenWidth(), height}, SEA_COLOR);
     slant(sea, {scaleValue(QUAY_LEFT), -quayWidth}, QUAY_ROTATION);
     auto& edge = waterside.add<Quad>(Size{2 * screenWidth(), scaleValue(QUAY_EDGE_WIDTH)}, QUAY_EDGE_COLOR);
-    slant(edge, waterside.globalToLocal(sea.localToGlobal({0, height})), QUAY_ROTATION);
 
-    auto& ship = waterside.add<Picture>("ship", 350);
+    auto& ship = waterside.add<Picture>("ship", SHIP_WIDTH);
     ship.setPosition(leftPiece - waterside.position());
     correctShipPosition(ship, sea.bounds());
+    sea.y += keepShipInSight(ship, quayWidth - scaleValue(NARROWEST_QUAY));
+    slant(edge, waterside.globalToLocal(sea.localToGlobal({0, height})), QUAY_ROTATION);
 }
 
 /// The upper right one first, so that the nearer cover it.

@@ -112,11 +112,9 @@ void BS_2::init() {
     layTracks({0});
     layPort(world, SEA_LIFT);
     enterOn(Piece::right_track_3, Direction::forward, {.cars = wholeSquad()});
-    stopAt({.line = Piece::left_track_1, .keepsControls = true}, [this] {
-        unloadCars(train()->container.loadCount(), [this] {
-            playSound("reveal_bright_01");
-            finishTask();
-        });
+    unloadAt({.line = Piece::left_track_1, .keepsControls = true}, train()->container.loadCount(), [this] {
+        playSound("reveal_bright_01");
+        finishTask();
     });
     leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_BS_1, .secondsHome = 150});
     start();

@@ -11,8 +11,6 @@ constexpr int STRING_CARS = 100;
 /// The stage ends once this share of the string has left the screen.
 constexpr double STRING_SHARE = 0.25;
 constexpr int DELIVERED_CARS = 18;
-/// Above this the coin and star counters cover the scene.
-constexpr double COUNTERS_BOTTOM = 70;
 
 // A parked unit of the longest models would reach over the usual line.
 constexpr std::array LONG_MODELS{LOCO_CENTENNIAL_DD40X, LOCO_GTEL_BIG_BLOWS};
@@ -60,25 +58,10 @@ void ONY_3::init() {
     layCity(world);
     enterOn(Piece::right_track_3, Direction::forward,
             {.isDoubleHeaded = model().cache_additional, .cars = Carriages(DELIVERED_CARS, CARGO)});
-    stopAt(unloadingLine(), [this] { unloadCars(DELIVERED_CARS, [this] { finishTask(); }); });
+    unloadAt({.offset = {-135, 94}, .reference = Reference::secondUnit}, DELIVERED_CARS,
+             [this] { finishTask(); });
     leaveBy({.arrowLift = 130}, ChainEnd{.chain = APP_STATE_LEVEL_ONY_1, .secondsHome = 200});
     start();
-}
-
-// Behind two long units, or on a low screen, the car to be tapped could stand out of sight. The line then
-// lies just so much further on that it does not, wherever in the window the train stops.
-StopLine ONY_3::unloadingLine() const {
-    StopLine line{.offset = {-135, 94}, .reference = Reference::secondUnit};
-    const Picture* leader = train()->additional();
-    const double rearmostStop = world.tracks.piece(line.line).center().x +
-                                scaleValue(line.offset.x + StopLine::WINDOW) - (leader ? leader->x : 0);
-    const Point step = TrackDiagonal::step(Direction::forward);
-    const Point wayThere = step * ((rearmostStop - train()->x) / step.x);
-    const Rect car = train()->container.firstCarriage()->screenBounds().moved(wayThere);
-    const double stepsOn = std::max({0.0, (scaleValue(COUNTERS_BOTTOM) - car.center().y) / step.y,
-                                     (screenWidth() - car.right()) / step.x});
-    line.offset = line.offset + step * (stepsOn / scaleValue(1));
-    return line;
 }
 
 }  // namespace quorvel

@@ -19,7 +19,6 @@ class ONY_2 : public MissionStage {
 class ONY_3 : public MissionStage {
     bool needsMissionAtlas() const override { return true; }
     void init() override;
-    StopLine unloadingLine() const;
 };
 
 }  // namespace quorvel

@@ -102,7 +102,7 @@ void RS_3::init() {
     layTracks({0, 1, 2, 3});
     layStation(world, Station::newark);
     enterOn(Piece::right_track_3, Direction::forward, {.cars = Carriages(CARS, SUPER_LINER)});
-    stopAt(PLATFORM_STOP, [this] { unloadCars(CARS, [this] { finishTask(); }); });
+    unloadAt(PLATFORM_STOP, CARS, [this] { finishTask(); });
     leaveBy(PLATFORM_EXIT, ChainEnd{.chain = APP_STATE_LEVEL_RS_1, .secondsHome = 150});
     start();
     popups.showLevelName("Newark Penn Station");

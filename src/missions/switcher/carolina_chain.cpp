@@ -33,11 +33,9 @@ void DeliveryStage::deliver(std::string_view town, int carsBrought, int carsUnlo
     layCountryside(world, Farm::atTop);
     enterOn(Piece::right_track_1, Direction::forward,
             {.isDoubleHeaded = true, .cars = Carriages(carsBrought, FREIGHT)});
-    stopAt({.line = Piece::left_track_1, .reference = Reference::secondUnit}, [this, carsUnloaded] {
-        unloadCars(carsUnloaded, [this] {
-            playSound("reveal_bright_01");
-            finishTask();
-        });
+    unloadAt({.line = Piece::left_track_1, .reference = Reference::secondUnit}, carsUnloaded, [this] {
+        playSound("reveal_bright_01");
+        finishTask();
     });
     leaveBy({}, std::move(handOver));
 

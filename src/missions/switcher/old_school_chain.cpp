@@ -52,6 +52,7 @@ void SGR_3::init() {
 
     StandingCars& siding = standCars(rakeFrom(Piece::left_track_2, 1));
     siding.name = "siding";
+    keepInSight(siding);
     siding.touchable = true;
     for (const auto& car : siding.children()) car->onTap([this, &tapped = *car] { onCarriageTap(tapped); });
     _trackRake = standCars(rakeFrom(Piece::middle_track));
@@ -66,14 +67,14 @@ void SGR_3::init() {
     start();
     controls.hide();
     _hint = world.objectsAboveContainer.add<TapHint>(
-        siding.car(0).bounds().center() - Point{scaleValue(HAND_INDENT), 0}, "Tap to unload the cargo");
+        siding.car(0).screenBounds().center() - Point{scaleValue(HAND_INDENT), 0}, "Tap to unload the cargo");
 }
 
 void SGR_3::onCarriageTap(DisplayObject& car) {
     _hint.dispose();
     _hopper.hop(car);
     playSound("pop_02e");
-    cash.giveCash(earnings().getTapValue(), car.position() - Point{0, scaleValue(PAYMENT_LIFT)});
+    cash.giveCash(earnings().getTapValue(), car.localToGlobal({}) - Point{0, scaleValue(PAYMENT_LIFT)});
     if (++_carriageTapCount % TAPS_TO_RELEASE == 0) release(car);
 }
 

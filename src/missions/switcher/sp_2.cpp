@@ -1,4 +1,5 @@
 #include "missions/pattern/scenery.h"
+#include "missions/pattern/stage_hints.h"
 #include "missions/switcher/seaport_chain.h"
 #include "model/shared_object_model.h"
 #include "widgets/asset_model.h"
@@ -29,6 +30,7 @@ constexpr int OPEN_CROSSING_LOSS = 500;
 constexpr double BELL_DELAY = 4;
 constexpr double CLICKER_HINT_DELAY = 2;
 constexpr double CLICKER_HINT_SECONDS = 7;
+constexpr double CAPTION_GAP = 10;
 
 Picture& place(Picture& picture, Point corner, Point offset) {
     picture.setPosition(corner + scaleValue(offset));
@@ -142,6 +144,11 @@ void SP_2::showHTPaboutTapClicker() {
         "If you see this light, it means that you can\ntap the screen to make money.", outlinedText(18));
     text.alignRight(arrow.x - scaleValue(20));
     text.y = arrow.y;
+    // On a wide screen the crossing lies up in this corner.
+    moveBelow(text,
+              {_top.open->screenBounds(), _top.closed->screenBounds(), _bottom.open->screenBounds(),
+               _bottom.closed->screenBounds()},
+              scaleValue(CAPTION_GAP));
 
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&arrow, &text})
         MAIN_JUGGLER().delayCall(*part, CLICKER_HINT_SECONDS, [part] { part->dispose(); });

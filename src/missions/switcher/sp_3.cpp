@@ -25,8 +25,7 @@ void SP_3::callAtBerth(std::size_t index) {
         tapClicker.turnOn();
         return finishTask();
     }
-    stopAt({.line = BERTHS.at(index), .keepsControls = true},
-           [this, index] { unloadCars(1, [this, index] { callAtBerth(index + 1); }); });
+    unloadAt({.line = BERTHS.at(index), .keepsControls = true}, 1, [this, index] { callAtBerth(index + 1); });
 }
 
 }  // namespace quorvel

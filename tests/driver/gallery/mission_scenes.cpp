@@ -81,6 +81,9 @@ Scenes missionScenes() {
     const Step turningOnTheMove = [](Studio& studio) {
         HeadlessApp::tapAt(studio.player.level().controls.panel.selector().screenBounds().center());
     };
+    const Step closingTheCrossing = [](Studio& studio) {
+        for (const DisplayObject* barrier : studio.app.findAll("barrier")) HeadlessApp::tap(*barrier);
+    };
     Scenes scenes{
         {"journey-speed-up", {rich, START, travelling(cars, false), 8}},
         {"journey-alerter", {NEW_PLAYER, road, START, travelling(cars, false), awaiting("ALERTER")}},
@@ -90,6 +93,7 @@ Scenes missionScenes() {
         {"hint-red-line-backing",
          {NEW_PLAYER, startAt(APP_STATE_LEVEL_SGR_1), awaiting("Stop before the red line")}},
         {"stage-stop-sign", {rich, startAt(APP_STATE_LEVEL_SP_1), 4, turningOnTheMove}},
+        {"hint-tap-clicker", {NEW_PLAYER, startAt(APP_STATE_LEVEL_SP_2), closingTheCrossing, 2.5}},
     };
     addChains(scenes, SWITCHER_CHAINS, LOCO_ALCO_C415);
     addChains(scenes, ROAD_SWITCHER_CHAINS, LOCO_GE_ES44C4);

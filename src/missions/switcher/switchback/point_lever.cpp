@@ -16,20 +16,21 @@ struct PointLook {
     std::string_view closed;
     std::string_view open;
     bool isOnRight = false;
-    double leverTop = 0;
+    /// From the screen's edge on its side, and from the scene's top.
+    Point lever;
 };
 
-/// The levers hang above the cars that wait in the tails, and below the coin counter on the widest screens.
+/// The levers hang beside the tails and above the tracks that lead into them, clear of every car on its way
+/// down, and below the coin counter on the widest screens.
 constexpr auto LOOKS = std::to_array<PointLook>({
-    {"switch-A-close", "switch-A-open", true, 88},
-    {"switch-B-close", "switch-B-open", false, 180},
-    {"switch-C-close", "switch-C-open", true, 255},
+    {"switch-A-close", "switch-A-open", true, {150, 88}},
+    {"switch-B-close", "switch-B-open", false, {100, 150}},
+    {"switch-C-close", "switch-C-open", true, {100, 265}},
 });
 
 constexpr std::string_view CLOSED_LEVER = "direction-selector-forward";
 constexpr std::string_view OPEN_LEVER = "direction-selector-backward";
-constexpr Height LEVER_HEIGHT{120};
-constexpr double LEVER_MARGIN = 100;
+constexpr Height LEVER_HEIGHT{96};
 constexpr Size TAP_AREA{200, 150};
 
 constexpr double BUSY_SECONDS = 4;
@@ -42,8 +43,8 @@ PointLever::PointLever(SwitchbackPhysics& physics, int point, Sprite& railLayer)
       _rails(railLayer.add<Picture>(LOOKS.at(point).closed, ModelLocator::GAME_ORG_WIDTH)),
       _lever(add<Picture>(CLOSED_LEVER, LEVER_HEIGHT)) {
     const PointLook& look = LOOKS.at(point);
-    _lever.setPosition(scaleValue(Point{LEVER_MARGIN, look.leverTop}));
-    if (look.isOnRight) _lever.alignRight(screenWidth() - scaleValue(LEVER_MARGIN));
+    _lever.setPosition(scaleValue(look.lever));
+    if (look.isOnRight) _lever.alignRight(screenWidth() - scaleValue(look.lever.x));
     add<Quad>(scaledSize(TAP_AREA.width, TAP_AREA.height), WHITE, 0).centerOn(_lever.bounds().center());
     onTap([this] { onSwitchTap(); });
 }
