@@ -3,6 +3,7 @@
 #include "driver/app_test.h"
 #include "driver/holdings.h"
 #include "driver/player/yardmaster.h"
+#include "engine/display/image.h"
 #include "yard/current_yard.h"
 #include "yard/rail_yard.h"
 
@@ -38,6 +39,15 @@ protected:
         const int before = app.storage.commits;
         HeadlessApp::tap(target);
         EXPECT_EQ(app.storage.commits, before + 1) << "after tapping " << target;
+    }
+
+    /// Where a picture puts its pixels, which may reach past its box.
+    static Rect drawnArea(const DisplayObject& picture) {
+        const auto& image = dynamic_cast<const Image&>(picture);
+        const Rect box = image.screenBounds();
+        const Rect& drawn = image.texture().full.place;
+        const double scale = box.width / image.texture().box.width;
+        return {box.x + drawn.x * scale, box.y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
     }
 
     static std::string freeEngineersShown() {
