@@ -68,6 +68,12 @@ void addTracks(Scenes& scenes) {
                        longestOnly, IN_YARD, 2, shot("yard-longest-locomotives"), scrolling(1),
                        shot("yard-longest-locomotives-north"), lookingAt("factory"),
                        shot("yard-longest-locomotives-factory")}});
+    const Step emptyAndEarning = saving([] {
+        const std::string& id = currentYard().locomotives.front().id;
+        while (!Saved::get_locomotive_by_id(id)->needsFuel()) Saved::update_locomotive_work(id);
+        Saved::update_locomotive_waiting_earnings(id, 900);
+    });
+    scenes.push_back({"yard-fuel-after-coin", {owning({}), emptyAndEarning, IN_YARD, "coin", 2}});
     scenes.push_back({"yard-signal-pins", {owning(fullYard(TRACKS_PER_LEVEL)), IN_YARD, 60}});
     scenes.push_back({"yard-northern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(4)}});
     scenes.push_back({"yard-southern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(-2)}});
