@@ -9,6 +9,15 @@
 
 namespace quorvel {
 
+/// Where a picture puts its pixels, which may reach past its box.
+inline Rect drawnArea(const DisplayObject& picture) {
+    const auto& image = dynamic_cast<const Image&>(picture);
+    const Rect box = image.screenBounds();
+    const Rect& drawn = image.texture().full.place;
+    const double scale = box.width / image.texture().box.width;
+    return {box.x + drawn.x * scale, box.y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
+}
+
 /// A returning player's first yard, with the free locomotive in it.
 class YardTest : public AppTest {
 protected:
@@ -39,15 +48,6 @@ protected:
         const int before = app.storage.commits;
         HeadlessApp::tap(target);
         EXPECT_EQ(app.storage.commits, before + 1) << "after tapping " << target;
-    }
-
-    /// Where a picture puts its pixels, which may reach past its box.
-    static Rect drawnArea(const DisplayObject& picture) {
-        const auto& image = dynamic_cast<const Image&>(picture);
-        const Rect box = image.screenBounds();
-        const Rect& drawn = image.texture().full.place;
-        const double scale = box.width / image.texture().box.width;
-        return {box.x + drawn.x * scale, box.y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
     }
 
     static std::string freeEngineersShown() {
