@@ -7,7 +7,7 @@ namespace {
 
 class YardScenery : public YardTest {
 protected:
-    /// A yard of every track and as many locomotives of one model as its kind may fill, and no other.
+    /// A yard of every track whose only locomotives are so many of one model.
     void openWithOnly(std::string_view model, int count) {
         open({.tracks = MAX_TRACKS, .engineers = MAX_ENGINEERS}, [&] {
             Saved::remove_locomotive(locomotive().id);

@@ -47,7 +47,7 @@ TEST_F(SideOffers, TheSocialPagePaysOnceAndAnIgnoredOfferGoesAway) {
     EXPECT_EQ(yard().sideButtons.numChildren(), 0);
 }
 
-TEST(SideOffersBesideDetails, NeverOverlapOnAnyScreenFromFourByThreeToTwentyByNine) {
+TEST(SideOffersBesideDetails, NeitherOverlapsTheOtherNorTheLocomotiveOnAnyScreen) {
     for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
         HeadlessApp app(screen);
         Yardmaster player{app};
@@ -63,8 +63,10 @@ TEST(SideOffersBesideDetails, NeverOverlapOnAnyScreenFromFourByThreeToTwentyByNi
         const Rect offer = drawnArea(app.get("like-us-button"));
         for (const LocomotiveRecord& locomotive : currentYard().locomotives) {
             player.openDetails(locomotive.id);
+            const Rect train = player.parkedTrain(locomotive.id).view.screenBounds();
             for (const std::string_view part : {"train-details-popup", "title-bar"}) {
-                EXPECT_FALSE(drawnArea(app.get(part)).intersects(offer))
+                const Rect drawn = drawnArea(app.get(part));
+                EXPECT_FALSE(drawn.intersects(offer) || drawn.intersects(train))
                     << part << " of " << locomotive.model << " at " << screen.width << "x" << screen.height;
             }
             app.tap("dim");

@@ -56,9 +56,13 @@ void LocomotiveDetails::show(const std::string& id) {
 Rect LocomotiveDetails::addPanel(const ATrain& train) {
     auto& panel = _yard.popups.add<Picture>("train-details-popup-bg", PANEL_WIDTH);
     panel.name = "train-details-popup";
-    // An offer may slide in while the panel is open, so the panel always leaves their room free.
+    // An offer may slide in while the panel is open, so the panel always leaves their room free. Where that
+    // leaves no room on the locomotive's right, the panel stands on its left rather than over it.
+    const Rect locomotive = train.view.screenBounds();
     const double rightmost = screenWidth() - scaleValue(SideButtons::WIDTH + SIDE_OFFER_GAP) - panel.width();
-    panel.x = std::min(train.view.screenBounds().right() + scaleValue(PANEL_GAP), rightmost);
+    const double onLeft = locomotive.x - scaleValue(PANEL_GAP) - panel.width();
+    panel.x = std::min(locomotive.right() + scaleValue(PANEL_GAP), rightmost);
+    if (panel.x < locomotive.right() && onLeft >= 0) panel.x = onLeft;
     const double lowest = screenHeight() - panel.height() - scaleValue(BOTTOM_MARGIN);
     panel.y = std::max(std::min(train.localToGlobal({}).y, lowest), scaleValue(RIBBON_ABOVE_PANEL));
     return panel.bounds();
