@@ -150,6 +150,41 @@ TEST_F(FleetTest, ReturnsLeaveTheLocomotiveInUseAloneAndAreEachCountedOnce) {
     EXPECT_EQ(freeEngineersShown(), "3");
 }
 
+TEST_F(FleetTest, TheLocomotiveInUseLeavesNoCoinBehindWhenAnotherComesHome) {
+    open({.tracks = 2, .engineers = 2, .locomotives = {LOCO_EMD_BL2}}, [] {
+        sendAway(0, -1, "Princeton", 700);
+        sendAway(1, 5000, "Welch");
+    });
+    openDetails();
+    app.tap("Use");
+    app.tap("turn-off");
+    app.run(6);
+    ASSERT_TRUE(locomotive(1).isInYard);
+    EXPECT_FALSE(app.shows("coin"));
+    for (const auto& icons : yard().world.trainIconsContainer.children())
+        EXPECT_NE(icons->name, locomotive().id);
+    EXPECT_EQ(locomotive().waitingEarnings, 700);
+}
+
+TEST_F(FleetTest, AnEmptyTankWaitsUnderTheCoinUntilTheCoinIsCollected) {
+    open({}, [] {
+        for (int works = 0; works < 3; ++works) Saved::update_locomotive_work(locomotive().id);
+        Saved::update_locomotive_waiting_earnings(locomotive().id, 700);
+    });
+    const Rect coin = app.get("coin").screenBounds();
+    EXPECT_FALSE(app.shows("fuel-icon"));
+    app.tap("coin");
+    // The coin and the fuel icon hang together, with the bottom of the coin at the locomotive's middle. The
+    // fuel icon bobs 10 points down from its place.
+    const double coinTop = trainOf().view.screenBounds().center().y - coin.height;
+    const Rect fuel = app.get("fuel-icon").screenBounds();
+    EXPECT_DOUBLE_EQ(fuel.x, coin.x);
+    EXPECT_GE(fuel.y, coinTop + scaleValue(50) - 0.5);
+    EXPECT_LE(fuel.y, coinTop + scaleValue(60) + 0.5);
+    app.tap("fuel-icon");
+    EXPECT_EQ(locomotive().fuel, 3);
+}
+
 TEST_F(FleetTest, CancellingForfeitsARunningWorkButNotOneThatJustEnded) {
     for (const bool hasEnded : {false, true}) {
         open({}, [] { sendAway(0, MS_PER_MINUTE, "Princeton", 700); });

@@ -1,3 +1,4 @@
+#include "model/tables/prices.h"
 #include "yard/yard_fixture.h"
 
 namespace quorvel {
@@ -44,6 +45,34 @@ TEST_F(SideOffers, TheSocialPagePaysOnceAndAnIgnoredOfferGoesAway) {
     app.startAt(APP_STATE_RAILYARD);
     app.run(40);
     EXPECT_EQ(yard().sideButtons.numChildren(), 0);
+}
+
+TEST(SideOffersBesideDetails, NeitherOverlapsTheOtherNorTheLocomotiveOnAnyScreen) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        HeadlessApp app(screen);
+        Yardmaster player{app};
+        app.arrangeReturningPlayer();
+        app.arrange([] {
+            grant({.tracks = MAX_TRACKS,
+                   .engineers = MAX_ENGINEERS,
+                   .locomotives = {LOCO_EMD_SD50, LOCO_EMD_BL2, LOCO_EMD_SD40_2, LOCO_GTEL_BIG_BLOWS,
+                                   LOCO_BIG_BOY, LOCO_GE_P42_GENESIS, LOCO_GE_ES44C4}});
+        });
+        app.startAt(APP_STATE_RAILYARD);
+        app.run(2);
+        const Rect offer = drawnArea(app.get("like-us-button"));
+        for (const LocomotiveRecord& locomotive : currentYard().locomotives) {
+            player.openDetails(locomotive.id);
+            const Rect train = player.parkedTrain(locomotive.id).view.screenBounds();
+            for (const std::string_view part : {"train-details-popup", "title-bar"}) {
+                const Rect drawn = drawnArea(app.get(part));
+                EXPECT_FALSE(drawn.intersects(offer) || drawn.intersects(train))
+                    << part << " of " << locomotive.model << " at " << screen.width << "x" << screen.height;
+            }
+            app.tap("dim");
+        }
+        app.kill();
+    }
 }
 
 }  // namespace

@@ -163,6 +163,21 @@ TEST_F(Visitors, APinPaysByItsSignal) {
     }
 }
 
+TEST_F(Visitors, EachPinStandsRightAboveTheLampsOfItsSignal) {
+    open({.tracks = 7});
+    app.runUntil([&] { return app.findAll<Pin>().size() == 7; }, 900);
+    std::vector<DisplayObject*> lamps = app.findAll("dwarf-signal-");
+    std::ranges::copy(app.findAll("big-signal-"), std::back_inserter(lamps));
+    for (const Pin* pin : app.findAll<Pin>()) {
+        const Rect place = pin->screenBounds();
+        EXPECT_TRUE(std::ranges::any_of(lamps, [&](const DisplayObject* lamp) {
+            const Rect drawn = drawnArea(*lamp);
+            return drawn.x < place.center().x && place.center().x < drawn.right() &&
+                   drawn.bottom() > place.bottom();
+        })) << pin->name;
+    }
+}
+
 TEST_F(Visitors, AnHourOfABusyYardDoesNotGrow) {
     open({.tracks = 9, .engineers = 2, .locomotives = {LOCO_F59PHI}}, [] {
         for (const Building building : {Building::main, Building::tower, Building::northTower})

@@ -3,10 +3,20 @@
 #include "driver/app_test.h"
 #include "driver/holdings.h"
 #include "driver/player/yardmaster.h"
+#include "engine/display/image.h"
 #include "yard/current_yard.h"
 #include "yard/rail_yard.h"
 
 namespace quorvel {
+
+/// Where a picture puts its pixels, which may reach past its box.
+inline Rect drawnArea(const DisplayObject& picture) {
+    const auto& image = dynamic_cast<const Image&>(picture);
+    const Rect box = image.screenBounds();
+    const Rect& drawn = image.texture().full.place;
+    const double scale = box.width / image.texture().box.width;
+    return {box.x + drawn.x * scale, box.y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
+}
 
 /// A returning player's first yard, with the free locomotive in it.
 class YardTest : public AppTest {

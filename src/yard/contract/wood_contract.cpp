@@ -13,6 +13,10 @@ namespace quorvel {
 namespace {
 
 constexpr Color PENDING_COLOR = 0xFF4444;
+/// The red of a pending window reads badly on the grass, so the label stands on a dark bar.
+constexpr double BAR_MARGIN = 5;
+constexpr double BAR_ALPHA = 0.7;
+constexpr std::string_view WIDEST_DEADLINE = "Pending:\n00h 00m 00s";
 constexpr double BADGE_GAP = 30;
 constexpr double GAP = 10;
 /// The add-wood button keeps clear of the offers that slide in from the right edge.
@@ -44,7 +48,7 @@ void WoodContract::refresh() {
 
     _contractsButton.visible = !isTrainInUse;
     _contractsButton.setText(contract ? "1" : "+");
-    _deadlineText.visible = contract && !isTrainInUse;
+    _deadlineText.visible = _deadlineBar->visible = contract && !isTrainInUse;
     _sendButton.visible = isOpen && wood >= WOOD_CONTRACT_MIN_VALUE && !isTrainInUse;
     _addWoodButton.visible = isOpen && wood < WOOD_CONTRACT_MIN_VALUE;
     _woodIcon.visible = _woodText.visible = contract.has_value();
@@ -66,6 +70,11 @@ void WoodContract::placeWidgets() {
     _contractsButton.setPosition({score.right() + scaleValue(BADGE_GAP), score.y});
     const Rect button = _contractsButton.bounds();
     _deadlineText.setPosition({button.right() + scaleValue(GAP), button.y + scaleValue(18)});
+    _deadlineText.setText(WIDEST_DEADLINE);
+    const Rect bar = _deadlineText.textBounds().moved(_deadlineText.position()).grown(scaleValue(BAR_MARGIN));
+    _deadlineBar = &add<Quad>(bar.size(), BLACK, BAR_ALPHA);
+    _deadlineBar->setPosition(bar.topLeft());
+    sendToBack(*_deadlineBar);
     // Straight below the contracts button it would lie under the yard's title and its arrow.
     _sendButton.setPosition({button.right() + scaleValue(2 * GAP), button.bottom() + scaleValue(GAP / 2)});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/quad.h"
 #include "widgets/button.h"
 #include "yard/hud/badge.h"
 
@@ -25,6 +26,7 @@ private:
     RailYard& _yard;
     Badge& _contractsButton;
     TextField& _deadlineText;
+    Quad* _deadlineBar = nullptr;
     Button& _sendButton;
     Picture& _woodIcon;
     TextField& _woodText;

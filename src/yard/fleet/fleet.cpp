@@ -95,8 +95,11 @@ void Fleet::clear() {
 void Fleet::place(const LocomotiveRecord& locomotive, int row, Piece piece) {
     World& world = _yard.world;
     if (_yard.train() && _yard.train()->id == locomotive.id) {
+        // It drives on where the player takes it, so nothing of its own is left floating on its berth.
         _berths.push_back({_yard.train(), row, piece});
-    } else if (world.tracks.isLaid(row)) {
+        return;
+    }
+    if (world.tracks.isLaid(row)) {
         auto& train = world.trainContainer.add<ATrain>(ownedModel(locomotive.model), locomotive.id);
         const Point shift = row % TRACKS_PER_LEVEL == 0 ? Point{} : scaleValue(FARTHER_ROW_SHIFT);
         train.setPosition(world.tracks.standingPoint(piece, row) + shift);

@@ -12,6 +12,8 @@ namespace {
 constexpr double FUEL_ICON_WIDTH = 60;
 /// From the top of the fuel icon to the bottom of the locomotive.
 constexpr double FUEL_ICON_HEIGHT_ABOVE = 136;
+/// Under a coin, it waits this far below the coin's top for the coin to be collected.
+constexpr double FUEL_ICON_BELOW_COIN = 50;
 constexpr double FUEL_BOB_DEPTH = 10;
 constexpr int OIL_DROPS = 6;
 constexpr double OIL_DROP_SECONDS = 0.5;
@@ -32,22 +34,25 @@ int fuelCharge(LocomotiveType type) {
 LocomotiveIcons::LocomotiveIcons(CashEffects& cash, const ATrain& train, const LocomotiveRecord& locomotive)
     : Sprite(locomotive.id), _cash(cash) {
     const Rect view = train.view.bounds().moved(train.position());
-    if (locomotive.needsFuel()) {
-        addFuelIcon({view.x, view.bottom() - scaleValue(FUEL_ICON_HEIGHT_ABOVE)}, locomotive.type);
-    }
-    if (locomotive.waitingEarnings != 0) addCoin(view, locomotive.waitingEarnings);
+    const bool hasCoin = locomotive.waitingEarnings != 0;
+    const Point coinPlace = hasCoin ? addCoin(view, locomotive.waitingEarnings) : Point{};
+    if (!locomotive.needsFuel()) return;
+    const Point alone{view.x, view.bottom() - scaleValue(FUEL_ICON_HEIGHT_ABOVE)};
+    addFuelIcon(hasCoin ? coinPlace + Point{0, scaleValue(FUEL_ICON_BELOW_COIN)} : alone, locomotive.type);
+    _fuelIcon->visible = !hasCoin;
 }
 
-void LocomotiveIcons::addCoin(const Rect& view, int earnings) {
-    if (_fuelIcon) _fuelIcon->visible = false;
+Point LocomotiveIcons::addCoin(const Rect& view, int earnings) {
     Coin& coin = pools().getCoin();
-    coin.unfreeze(*this, view.center() - Point{coin.width() / 2, coin.height()});
+    const Point place = view.center() - Point{coin.width() / 2, coin.height()};
+    coin.unfreeze(*this, place);
     coin.showAtRailyard([this, earnings](Point touch) {
         const SaveTransaction collection;
         _cash.giveCash(earnings, touch);
         Saved::reset_locomotive_waiting_earnings(name);
         if (_fuelIcon) _fuelIcon->visible = true;
     });
+    return place;
 }
 
 void LocomotiveIcons::addFuelIcon(Point place, LocomotiveType type) {

@@ -13,7 +13,8 @@ public:
     LocomotiveIcons(CashEffects& cash, const ATrain& train, const LocomotiveRecord& locomotive);
 
 private:
-    void addCoin(const Rect& view, int earnings);
+    /// Gives the coin's place.
+    Point addCoin(const Rect& view, int earnings);
     void addFuelIcon(Point place, LocomotiveType type);
     void refuel(int charge);
 

@@ -91,7 +91,7 @@ void SideButtons::onLikeUsButtonTap() {
 }
 
 Picture& SideButtons::slideIn(std::string_view picture) {
-    auto& button = add<Picture>(picture, 130);
+    auto& button = add<Picture>(picture, WIDTH);
     button.x = screenWidth();
     button.alignCenterY(screenCenter().y);
     MAIN_JUGGLER()

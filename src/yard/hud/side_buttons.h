@@ -8,6 +8,9 @@ namespace quorvel {
 /// The offers that slide in from the screen's right edge: a rewarded video, or a visit to the social page.
 class SideButtons : public Sprite {
 public:
+    /// Each offer stands this many points wide against the right edge of the screen.
+    static constexpr double WIDTH = 130;
+
     void offerAtStart();
     /// Offers a video, by chance, unless one is on offer.
     void layoutRewardedVideoButton();

@@ -75,18 +75,17 @@ void Scenery::addOutbuildings() {
 }
 
 void Scenery::addSignals() {
-    const auto addLights = [this](Sprite& layer, const YardSignal& signal, std::string_view frames,
-                                  double width) {
-        auto& lights = MAIN_JUGGLER().add(layer.add<Clip>(frames, blinkRateOf(signal, _tracks), width));
-        lights.setPosition(placeOf(signal, _world.tracks, _tracks));
+    const auto addLamps = [this](Sprite& layer, const YardSignal& signal) {
+        auto& lamps = layer.add<Clip>(signal.look.lamps, blinkRateOf(signal, _tracks), signal.look.width);
+        MAIN_JUGGLER().add(lamps).setPosition(placeOf(signal, _world.tracks));
     };
     for (const YardSignal& signal : DWARF_SIGNALS) {
-        if (_tracks >= signal.fromTracks) addLights(_onTracks, signal, "dwarf-signal-", 200);
+        if (_tracks >= signal.fromTracks) addLamps(_onTracks, signal);
     }
     for (const YardSignal& signal : BIG_SIGNALS) {
         if (_tracks < signal.fromTracks) continue;
-        addBuilding(_inFront, "big-signal", 80, placeOf(signal, _world.tracks, _tracks));
-        addLights(_inFront, signal, "big-signal-", 80);
+        addBuilding(_inFront, "big-signal", signal.look.width, placeOf(signal, _world.tracks));
+        addLamps(_inFront, signal);
     }
 }
 

@@ -8,6 +8,16 @@
 
 namespace quorvel {
 
+/// How a kind of signal is drawn: the frames of its lamps, and their width in points.
+struct SignalLook {
+    std::string_view lamps;
+    double width;
+};
+
+inline constexpr SignalLook DWARF_LOOK{"dwarf-signal-", 200};
+/// The lamps lie over a mast of the same width.
+inline constexpr SignalLook MAST_LOOK{"big-signal-", 80};
+
 /// One of the yard's signals, and what its pin pays.
 struct YardSignal {
     struct Odds {
@@ -19,9 +29,10 @@ struct YardSignal {
 
     std::string_view pinName;
     int fromTracks;
-    /// It stands on this piece of row 0, raised by `rise` points.
+    /// Its picture's top left corner is this far, in points, from the top left corner of this piece of row 0.
     Piece piece;
-    double rise;
+    Point shift;
+    SignalLook look;
     double framesPerSecond;
     Odds odds;
 };
@@ -31,24 +42,24 @@ inline constexpr YardSignal::Odds BIG_ODDS{.star = 0.4, .usualPay = 0.8, .usualM
 inline constexpr YardSignal::Odds FARTHEST_ODDS{.star = 0.5, .usualPay = 0.8, .usualMultiple = 2};
 
 inline constexpr std::array DWARF_SIGNALS{
-    YardSignal{"dwarf_1", 1, Piece::middle_track, 0, 0.3, DWARF_ODDS},
-    YardSignal{"dwarf_2", 2, Piece::left_track_1, 60, 0.3, DWARF_ODDS},
-    YardSignal{"dwarf_3", 3, Piece::right_track_1, 120, 1, DWARF_ODDS},
-    YardSignal{"dwarf_4", 4, Piece::right_track_2, 180, 0.5, DWARF_ODDS},
+    YardSignal{"dwarf_1", 1, Piece::middle_track, {0, 0}, DWARF_LOOK, 0.3, DWARF_ODDS},
+    YardSignal{"dwarf_2", 2, Piece::left_track_1, {0, -60}, DWARF_LOOK, 0.3, DWARF_ODDS},
+    YardSignal{"dwarf_3", 3, Piece::right_track_1, {0, -120}, DWARF_LOOK, 1, DWARF_ODDS},
+    YardSignal{"dwarf_4", 4, Piece::right_track_2, {0, -180}, DWARF_LOOK, 0.5, DWARF_ODDS},
 };
 
+// A mast is drawn over the trains, so each stands beside the nearest track of its level but beyond the reach
+// of the longest locomotive on any berth: the first and second just past the upper right end of the berths,
+// the third past their lower left end.
 inline constexpr std::array BIG_SIGNALS{
-    YardSignal{"big signal 1", 4, Piece::right_track_2, 0, 0.3, BIG_ODDS},
-    YardSignal{"big signal 2", 5, Piece::right_track_2, 610, 0.3, BIG_ODDS},
-    YardSignal{"big signal 3", 7, Piece::middle_track, 610, 0.1, FARTHEST_ODDS},
+    YardSignal{"big signal 1", 4, Piece::right_track_2, {20, -11}, MAST_LOOK, 0.3, BIG_ODDS},
+    YardSignal{"big signal 2", 5, Piece::right_track_2, {50, -505}, MAST_LOOK, 0.3, BIG_ODDS},
+    YardSignal{"big signal 3", 7, Piece::left_track_2, {-62, -590}, MAST_LOOK, 0.1, FARTHEST_ODDS},
 };
 
-/// The top left corner of a signal's picture in a yard of so many tracks.
-inline Point placeOf(const YardSignal& signal, const TrackRows& rows, int tracks) {
-    // The second big signal moves up the line when the sixth track comes.
-    const Piece piece =
-        &signal == &BIG_SIGNALS[1] && tracks == signal.fromTracks ? Piece::right_track_1 : signal.piece;
-    return rows.piece(piece).topLeft() - Point{0, scaleValue(signal.rise)};
+/// The top left corner of a signal's picture.
+inline Point placeOf(const YardSignal& signal, const TrackRows& rows) {
+    return rows.piece(signal.piece).topLeft() + scaleValue(signal.shift);
 }
 
 /// The second dwarf signal hurries while the yard has exactly three tracks.

@@ -12,8 +12,9 @@ Point buildingPlace(const TrackRows& tracks, Building building) {
     return building == Building::main ? main : main + scaleValue(Point{-230, 120});
 }
 
+// Its chimney stands clear below the main line, so that the trains on it pass in front.
 Point factoryPlace(const TrackRows& tracks) {
-    return tracks.piece(Piece::left_track_2).topLeft() + scaleValue(Point{0, -1350});
+    return tracks.piece(Piece::left_track_2).topLeft() + scaleValue(Point{50, -1335});
 }
 
 Rect mainLinePiece(const TrackRows& tracks, Piece piece) {

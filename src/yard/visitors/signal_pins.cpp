@@ -18,6 +18,16 @@ constexpr double PIN_RISE = 90;
 constexpr double STAR_RISE = 40;
 constexpr int JACKPOT_MULTIPLE = 10;
 
+/// A signal's lamps take up only a small part of its picture, and the pin stands right above them.
+Point pinPlaceOf(const YardSignal& signal, const TrackRows& rows) {
+    const Texture lamps = AssetModel::getInstance().aManager.getTextures(signal.look.lamps).front();
+    const double scale = scaleValue(signal.look.width) / lamps.box.width;
+    const Rect& drawn = lamps.full.place;
+    const Point corner = placeOf(signal, rows);
+    return {corner.x + (drawn.x + drawn.width / 2) * scale - scaleValue(Pin::WIDTH) / 2,
+            corner.y + drawn.y * scale - scaleValue(PIN_RISE)};
+}
+
 }  // namespace
 
 void SignalPins::onTimerTick() {
@@ -30,9 +40,8 @@ void SignalPins::onTimerTick() {
 void SignalPins::request(const YardSignal& signal) {
     if (currentYard().tracks < signal.fromTracks || !_requesting.insert(&signal).second) return;
     MAIN_JUGGLER().delayCall(_yard, PIN_DELAY, [this, &signal] {
-        const Point place =
-            placeOf(signal, _yard.world.tracks, currentYard().tracks) - Point{0, scaleValue(PIN_RISE)};
-        _yard.world.objectsAboveContainer.add<Pin>(signal.pinName, "dwarf-signalpin", place,
+        _yard.world.objectsAboveContainer.add<Pin>(signal.pinName, "dwarf-signalpin",
+                                                   pinPlaceOf(signal, _yard.world.tracks),
                                                    [this, &signal](const Pin& pin) { pay(signal, pin); });
     });
 }

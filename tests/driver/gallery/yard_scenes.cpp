@@ -10,6 +10,10 @@ namespace {
 constexpr std::array FLEET{LOCO_EMD_SD50,  LOCO_EMD_BL2,          LOCO_RSD_15_ALLIGATOR, LOCO_F59PHI,
                            LOCO_GE_ES44C4, LOCO_CENTENNIAL_DD40X, LOCO_BIG_BOY};
 
+/// The longest locomotives of both kinds on every berth, to show that nothing stands in front of them.
+constexpr std::array LONGEST_FLEET{LOCO_EMD_SD50,       LOCO_EMD_SD40_2, LOCO_EMD_SD50,       LOCO_EMD_SD40_2,
+                                   LOCO_GTEL_BIG_BLOWS, LOCO_BIG_BOY,    LOCO_GTEL_BIG_BLOWS, LOCO_BIG_BOY};
+
 Holdings fullYard(int tracks) {
     const auto more = std::min<std::size_t>(tracks - 1, FLEET.size());
     return {.coins = 9000 * tracks,
@@ -56,6 +60,21 @@ void addTracks(Scenes& scenes) {
             Saved::update_locomotive_work(currentYard().locomotives.at(2).id);
     });
     scenes.push_back({"yard-busy", {owning(fullYard(MAX_TRACKS)), busy, IN_YARD, 45}});
+    const Step longestOnly = saving([] { Saved::remove_locomotive(currentYard().locomotives.front().id); });
+    scenes.push_back({"yard-longest-locomotives",
+                      {owning({.tracks = MAX_TRACKS,
+                               .engineers = MAX_ENGINEERS,
+                               .locomotives = {LONGEST_FLEET.begin(), LONGEST_FLEET.end()}}),
+                       longestOnly, IN_YARD, 2, shot("yard-longest-locomotives"), scrolling(1),
+                       shot("yard-longest-locomotives-north"), lookingAt("factory"),
+                       shot("yard-longest-locomotives-factory")}});
+    const Step emptyAndEarning = saving([] {
+        const std::string& id = currentYard().locomotives.front().id;
+        while (!Saved::get_locomotive_by_id(id)->needsFuel()) Saved::update_locomotive_work(id);
+        Saved::update_locomotive_waiting_earnings(id, 900);
+    });
+    scenes.push_back({"yard-fuel-after-coin", {owning({}), emptyAndEarning, IN_YARD, "coin", 2}});
+    scenes.push_back({"yard-signal-pins", {owning(fullYard(TRACKS_PER_LEVEL)), IN_YARD, 60}});
     scenes.push_back({"yard-northern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(4)}});
     scenes.push_back({"yard-southern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(-2)}});
 }
