@@ -64,19 +64,23 @@ TEST_F(Rewards, TheFullyDevelopedYardsStarRisesOverItsBannerAndClearOfItsText) {
         app.startAt(APP_STATE_RAILYARD);
         app.tap("Short Line");
         app.tap("YES");
-        const auto& banner = dynamic_cast<TextField&>(app.get("Rail Yard has been fully developed"));
+        // The banner goes before the reward does, so both are held by references that see them go.
+        const Ref<TextField> banner =
+            &dynamic_cast<TextField&>(app.get("Rail Yard has been fully developed"));
         const DisplayObject& bannerPicture = app.get("level-name-bg");
-        const DisplayObject& word = app.get("PERFECT");
-        const DisplayObject& star = *word.parent()->getChildByName("star");
-        EXPECT_GT(drawingPlace(star), drawingPlace(bannerPicture));
-        EXPECT_GT(drawingPlace(word), drawingPlace(banner));
+        const Ref<DisplayObject> word = &app.get("PERFECT");
+        const Ref<DisplayObject> star = word->parent()->getChildByName("star");
+        EXPECT_GT(drawingPlace(*star), drawingPlace(bannerPicture));
+        EXPECT_GT(drawingPlace(*word), drawingPlace(*banner));
 
         bool hasMet = false;
         app.runUntil(
             [&] {
-                hasMet = banner.isOnShow() && (star.screenBounds().intersects(lettersOf(banner)) ||
-                                               word.screenBounds().intersects(lettersOf(banner)));
-                return hasMet || !app.shows("PERFECT");
+                if (!word || !star || !app.shows("PERFECT")) return true;
+                hasMet = banner && banner->isOnShow() &&
+                         (star->screenBounds().intersects(lettersOf(*banner)) ||
+                          word->screenBounds().intersects(lettersOf(*banner)));
+                return hasMet;
             },
             4.1);
         EXPECT_FALSE(hasMet);

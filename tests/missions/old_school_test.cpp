@@ -99,6 +99,8 @@ TEST_F(Switchback, NoLeverCoversACarOnAnyScreen) {
         std::string covered;
         app.runUntil(
             [&] {
+                // Once the stage has ended its levers are gone.
+                if (hasEnded()) return true;
                 // Held open, but for the time from a car's clang at its buffer until it has rolled clear.
                 for (std::size_t index = 0; index < levers.size(); ++index) {
                     PointLever& lever = *levers.at(index);
@@ -115,7 +117,7 @@ TEST_F(Switchback, NoLeverCoversACarOnAnyScreen) {
                         if (handle.intersects(car->screenBounds())) covered = fmt::format("lever {}", index);
                     }
                 }
-                return hasEnded() || !covered.empty();
+                return !covered.empty();
             },
             300);
         EXPECT_EQ(covered, "");
