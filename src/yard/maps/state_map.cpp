@@ -52,11 +52,13 @@ StateMap::StateMap(RailYard& yard, const RailYardConfiguration& current, double&
     const MarkerIcon owned = MarkerIcon::greenPin();
     const MarkerIcon forSale = MarkerIcon::redPin();
     for (const RailYardConfiguration& offer : _offers) {
+        const bool isOwned = ownedYardIn(offer.state);
         view().addMarker({.name = offer.state,
                           .position = projectToWorld(offer.lat, offer.lng),
-                          .icon = ownedYardIn(offer.state) ? owned : forSale,
+                          .icon = isOwned ? owned : forSale,
                           .title = offer.state,
-                          .snippet = offer.location});
+                          .snippet = offer.location,
+                          .isForemost = isOwned});
     }
     view().openInfoWindow(*view().findMarker(current.state));
     showOffer(current);

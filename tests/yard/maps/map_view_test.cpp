@@ -132,6 +132,35 @@ TEST_F(MapViewTest, YardsOfNeighbouringStatesStandApartYetNearTheirPlaces) {
     for (const MapMarker* marker : map.markers()) EXPECT_LT(offPlace(map, *marker), 1) << marker->name;
 }
 
+TEST_F(MapViewTest, DrawsEveryMarkerWholeAndTheOwnedYardsInFront) {
+    const auto isOwned = [](const MapMarker& marker) { return marker.name == "New Hampshire"; };
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        app.screen = screen;
+        open({}, [] { Saved::add_yard("Nashua Yard", "New Hampshire"); });
+        const MapView& map = openStateMap(app);
+        const Rect box = map.boundsUnder({});
+        const Rect wellInside = box.grown(-scaleValue(20));
+        for (const MapMarker* marker : map.markers()) {
+            const Rect icon = marker->iconBounds();
+            const Point place = map.viewport().fromWorld().apply(marker->options.position);
+            const bool isDrawn = marker->visible && icon.intersects(box);
+            EXPECT_EQ(isDrawn, isDrawn && icon.intersection(box) == icon)
+                << marker->name << " is cut on " << screen.width;
+            EXPECT_TRUE(isDrawn || !wellInside.contains(place))
+                << marker->name << " is missing on " << screen.width;
+        }
+
+        const MapMarker& owned = *map.findMarker("New Hampshire");
+        const Sprite& layer = *owned.parent();
+        for (const MapMarker* other : map.markers()) {
+            if (!isOwned(*other) && other->iconBounds().intersects(owned.iconBounds())) {
+                EXPECT_GT(layer.indexOf(owned), layer.indexOf(*other))
+                    << other->name << " on " << screen.width;
+            }
+        }
+    }
+}
+
 TEST_F(MapViewTest, DrawsTheSameFrameWhileIdleAndFreesItsPicturesWhenClosed) {
     MapView& map = openMap();
     const auto compose = [&](DrawList& list) {

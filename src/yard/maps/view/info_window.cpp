@@ -32,7 +32,7 @@ InfoWindow::InfoWindow(const MapMarker& marker)
 
 void InfoWindow::follow(const Rect& view) {
     const Rect icon = _marker.iconBounds();
-    visible = icon.intersects(view);
+    visible = _marker.visible && icon.intersects(view);
     const double overlap = std::round(scaleValue(POINTER_OVERLAP));
     const bool isAbove = icon.y - _pointer.height() + overlap - _card.height() >= view.y;
 

@@ -28,6 +28,8 @@ struct MarkerOptions {
     std::string snippet;
     /// Written under it, where there is room.
     std::string caption;
+    /// Stands in front of the other markers of its kind.
+    bool isForemost = false;
 };
 
 /// Its origin is the place that it marks.

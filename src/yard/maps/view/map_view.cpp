@@ -17,6 +17,12 @@ constexpr double CREDITS_PADDING = 3;
 constexpr double CREDITS_PLATE_OPACITY = 0.6;
 constexpr std::string_view CREDITS = "US Census Bureau, Natural Earth, NASA. Towns © GeoNames, CC BY 4.0";
 
+/// How far `box` has to move to lie wholly within `area`, which is the larger of the two.
+Point shiftInto(const Rect& box, const Rect& area) {
+    return {std::max(area.x - box.x, std::min(0.0, area.right() - box.right())),
+            std::max(area.y - box.y, std::min(0.0, area.bottom() - box.bottom()))};
+}
+
 }  // namespace
 
 MapView::MapView(Options options)
@@ -38,9 +44,10 @@ MapView::MapView(Options options)
 
 MapMarker& MapView::addMarker(MarkerOptions marker) {
     auto& added = _markerLayer.add<MapMarker>(std::move(marker), _options.style);
-    // Nearer markers stand in front of those behind them, and pictures lie under every pin.
+    // Nearer markers stand in front of those behind them, pictures lie under every pin and the player's
+    // own places stand in front of all the others.
     const auto depth = [](const MapMarker* any) {
-        return std::pair(any->options.icon.isPin, any->options.position.y);
+        return std::tuple(any->options.icon.isPin, any->options.isForemost, any->options.position.y);
     };
     const auto place = _markers.insert(std::ranges::upper_bound(_markers, depth(&added), {}, depth), &added);
     _markerLayer.addChildAt(added, static_cast<std::size_t>(place - _markers.begin()));
@@ -107,7 +114,8 @@ void MapView::arrange() {
     LabelRoom room(_box);
     room.reserve(_credits.bounds());
     placeMarkers();
-    for (const MapMarker* marker : _markers) room.reserve(marker->iconBounds());
+    for (const MapMarker* marker : _markers)
+        if (marker->visible) room.reserve(marker->iconBounds());
     if (_infoWindow) _infoWindow->follow(_box);
     if (_infoWindow && _infoWindow->visible) room.reserve(_infoWindow->bounds());
     for (MapMarker* marker : _markers) marker->showCaptionIfRoom(room);
@@ -121,15 +129,22 @@ void MapView::placeMarkers() {
         places.push_back(_arrangedFor->fromWorld().apply(marker->options.position));
     // Yards of neighbouring states may lie a few miles apart, which is nothing on a map of the country.
     keepApart(places, scaleValue(MARKER_SPACING));
-    for (std::size_t index = 0; index < _markers.size(); ++index)
-        _markers[index]->setPosition(rounded(places[index]));
+    // A marker is drawn whole or not at all, so none is cut by the edge of the view: one whose place shows
+    // is nudged in from the edge, and one whose place is out of sight waits until the player brings it in.
+    for (std::size_t index = 0; index < _markers.size(); ++index) {
+        MapMarker& marker = *_markers[index];
+        const Point place = rounded(places[index]);
+        marker.setPosition(place);
+        marker.visible = _box.contains(place);
+        if (marker.visible) marker.setPosition(place + shiftInto(marker.iconBounds(), _box));
+    }
 }
 
 void MapView::tapAt(Point point) {
     const auto distance = [point](const MapMarker* marker) {
         const double length = (marker->target() - point).length();
         const bool isInReach = length <= scaleValue(TAP_REACH) || marker->iconBounds().contains(point);
-        return isInReach ? length : INFINITY;
+        return marker->visible && isInReach ? length : INFINITY;
     };
     const auto nearest = std::ranges::min_element(_markers, {}, distance);
     if (nearest == _markers.end() || std::isinf(distance(*nearest))) {
