@@ -34,9 +34,7 @@ void GreenArrow::show(Point place) {
     alpha = 1;
     visible = true;
     const Point slide = TrackDiagonal::towards(_direction, scaleValue(PULSE_FORWARD));
-    MAIN_JUGGLER().tween(*this, PULSE_SECONDS).moveBy(slide).forever();
-    // Green on grass is soon lost, so it fades late.
-    MAIN_JUGGLER().tween(*this, PULSE_SECONDS).fadeTo(0).ease(Ease::in).forever();
+    MAIN_JUGGLER().tween(*this, PULSE_SECONDS).moveBy(slide).fadeTo(0).forever();
 }
 
 void GreenArrow::hide() {
