@@ -1,5 +1,8 @@
 #include "level/green_arrow.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "widgets/level_clock.h"
 #include "widgets/picture.h"
 
@@ -9,6 +12,37 @@ namespace {
 constexpr double CORNER_MARGIN = 100;
 constexpr Point PULSE_FORWARD{-35, 26};
 constexpr double PULSE_SECONDS = 1.5;
+/// Between the pulse and the screen's edges, and between the pulse and the controls.
+constexpr double CLEARANCE = 10;
+/// Of the arrow's middle from the track's, when it has to make way for the train.
+constexpr double BESIDE_TRACK = 50;
+/// How far up the track each try lies from the one before.
+constexpr double SEARCH_STEP = 5;
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+Point pulseSlide(Direction direction) {
+    return TrackDiagonal::towards(direction, scaleValue(PULSE_FORWARD));
+}
+
+Point unitAlong(Direction direction) {
+    const Point step = TrackDiagonal::step(direction);
+    return step * (1 / step.length());
+}
+
+double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+/// How far a point goes along `along`, a unit vector, before it leaves the screen.
+double distanceToEdge(Point from, Point along) {
+    const double across = along.x < 0 ? -from.x / along.x : (screenWidth() - from.x) / along.x;
+    const double down = along.y > 0 ? (screenHeight() - from.y) / along.y : -from.y / along.y;
+    return std::min(across, down);
+}
 
 }  // namespace
 
@@ -27,14 +61,58 @@ Point GreenArrow::corner() const {
     return {scaleValue(CORNER_MARGIN), screenHeight() - height() - scaleValue(CORNER_MARGIN)};
 }
 
+Point GreenArrow::placeOnTrack(Point onTrack, std::span<const Rect> controls,
+                               std::span<const Rect> train) const {
+    const Point along = unitAlong(_direction);
+    // Ahead of the train's front, as the train runs out.
+    double front = -std::numeric_limits<double>::infinity();
+    for (const Rect& vehicle : train) {
+        for (const Point corner :
+             {vehicle.topLeft(), Point{vehicle.right(), vehicle.y}, Point{vehicle.x, vehicle.bottom()},
+              Point{vehicle.right(), vehicle.bottom()}})
+            front = std::max(front, dot(corner - onTrack, along));
+    }
+    std::vector<Rect> obstacles(controls.begin(), controls.end());
+    obstacles.insert(obstacles.end(), train.begin(), train.end());
+    // The train's units and cars stand above the rails, so below the track is the nearer side.
+    for (const double side : {0.0, 1.0, -1.0}) {
+        const Point beside{0, side * scaleValue(BESIDE_TRACK)};
+        if (const auto place = firstClearPlace(onTrack, beside, obstacles, front)) return *place;
+    }
+    return firstClearPlace(onTrack, {}, controls, -std::numeric_limits<double>::infinity())
+        .value_or(corner());
+}
+
+/// Tries one place after the other, from where the line `beside` the track leaves the screen back along it,
+/// down to `ahead` along the track from `onTrack`.
+std::optional<Point> GreenArrow::firstClearPlace(Point onTrack, Point beside, std::span<const Rect> obstacles,
+                                                 double ahead) const {
+    const Point along = unitAlong(_direction);
+    const Point slide = pulseSlide(_direction);
+    const Rect room = Rect::at({0, 0}, screenSize()).grown(-scaleValue(CLEARANCE));
+    const Size size = bounds().size();
+    const double exit = distanceToEdge(onTrack + beside, along);
+    const double farthest = exit + Point{screenWidth(), screenHeight()}.length();
+    for (double back = 0; back < farthest; back += scaleValue(SEARCH_STEP)) {
+        const Point middle = onTrack + beside + along * (exit - back);
+        if (dot(middle - onTrack, along) < ahead) break;
+        const Rect box = Rect::at(middle - Point{size.width / 2, size.height / 2}, size);
+        const Rect pulse = box.united(box.moved(slide));
+        const bool isClear = std::ranges::none_of(obstacles, [&](const Rect& obstacle) {
+            return obstacle.grown(scaleValue(CLEARANCE)).intersects(pulse);
+        });
+        if (holds(room, pulse) && isClear) return box.topLeft();
+    }
+    return std::nullopt;
+}
+
 void GreenArrow::show(Point place) {
     hide();
     _home = place;
     setPosition(place);
     alpha = 1;
     visible = true;
-    const Point slide = TrackDiagonal::towards(_direction, scaleValue(PULSE_FORWARD));
-    MAIN_JUGGLER().tween(*this, PULSE_SECONDS).moveBy(slide).fadeTo(0).forever();
+    MAIN_JUGGLER().tween(*this, PULSE_SECONDS).moveBy(pulseSlide(_direction)).fadeTo(0).forever();
 }
 
 void GreenArrow::hide() {
