@@ -18,6 +18,7 @@ constexpr double CLEARANCE = 10;
 constexpr double BESIDE_TRACK = 50;
 /// How far up the track each try lies from the one before.
 constexpr double SEARCH_STEP = 5;
+constexpr double ANYWHERE = -std::numeric_limits<double>::infinity();
 
 bool holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -44,6 +45,16 @@ double distanceToEdge(Point from, Point along) {
     return std::min(across, down);
 }
 
+/// How far along the track from `from` the foremost corner of the boxes lies.
+double reachAlong(std::span<const Rect> boxes, Point from, Point along) {
+    double reach = ANYWHERE;
+    for (const Rect& box : boxes) {
+        const Point foremost{along.x < 0 ? box.x : box.right(), along.y < 0 ? box.y : box.bottom()};
+        reach = std::max(reach, dot(foremost - from, along));
+    }
+    return reach;
+}
+
 }  // namespace
 
 GreenArrow::GreenArrow(Direction direction) : _direction(direction) {
@@ -61,26 +72,19 @@ Point GreenArrow::corner() const {
     return {scaleValue(CORNER_MARGIN), screenHeight() - height() - scaleValue(CORNER_MARGIN)};
 }
 
-Point GreenArrow::placeOnTrack(Point onTrack, std::span<const Rect> controls,
-                               std::span<const Rect> train) const {
-    const Point along = unitAlong(_direction);
+Point GreenArrow::placeOnTrack(Point onTrack, std::span<const Rect> controls, std::span<const Rect> train,
+                               std::span<const Rect> standing) const {
     // Ahead of the train's front, as the train runs out.
-    double front = -std::numeric_limits<double>::infinity();
-    for (const Rect& vehicle : train) {
-        for (const Point corner :
-             {vehicle.topLeft(), Point{vehicle.right(), vehicle.y}, Point{vehicle.x, vehicle.bottom()},
-              Point{vehicle.right(), vehicle.bottom()}})
-            front = std::max(front, dot(corner - onTrack, along));
-    }
+    const double front = reachAlong(train, onTrack, unitAlong(_direction));
     std::vector<Rect> obstacles(controls.begin(), controls.end());
     obstacles.insert(obstacles.end(), train.begin(), train.end());
+    obstacles.insert(obstacles.end(), standing.begin(), standing.end());
     // The train's units and cars stand above the rails, so below the track is the nearer side.
     for (const double side : {0.0, 1.0, -1.0}) {
         const Point beside{0, side * scaleValue(BESIDE_TRACK)};
         if (const auto place = firstClearPlace(onTrack, beside, obstacles, front)) return *place;
     }
-    return firstClearPlace(onTrack, {}, controls, -std::numeric_limits<double>::infinity())
-        .value_or(corner());
+    return firstClearPlace(onTrack, {}, controls, ANYWHERE).value_or(corner());
 }
 
 /// Tries one place after the other, from where the line `beside` the track leaves the screen back along it,

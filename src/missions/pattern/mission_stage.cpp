@@ -47,10 +47,10 @@ std::vector<Rect> controlBoxes(const ALevel& level) {
             STARS_COUNTER().screenBounds()};
 }
 
-/// The boxes of the train's units and cars.
-std::vector<Rect> vehicleBoxes(const ATrain& train) {
+/// The boxes of the pictures on show in a layer, such as a train's units and cars.
+std::vector<Rect> pictureBoxes(const Sprite& layer) {
     std::vector<Rect> boxes;
-    train.forEachDescendant([&](const DisplayObject& part) {
+    layer.forEachDescendant([&](const DisplayObject& part) {
         if (dynamic_cast<const Picture*>(&part) && part.isOnShow()) boxes.push_back(part.screenBounds());
     });
     return boxes;
@@ -66,6 +66,16 @@ double stepsIntoSight(Rect box) {
     if (box.intersects(headsUp))
         steps += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
     return steps;
+}
+
+/// What stands on the tracks: cars, other trains and stop lines.
+std::vector<Rect> standingBoxes(const World& world) {
+    std::vector<Rect> boxes;
+    for (const Sprite* layer :
+         {&world.on_tracks_behind_train, &world.trainContainer, &world.on_tracks_after_train}) {
+        std::ranges::copy(pictureBoxes(*layer), std::back_inserter(boxes));
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -209,8 +219,8 @@ void MissionStage::showArrow(Exit exit) {
     _signposted = exit;
     GreenArrow& arrow = exit.way == Direction::forward ? controls.greenArrow : controls.greenArrowReflect;
     const std::optional<Point> rails = train() ? trackUnder(*train(), world.tracks) : std::nullopt;
-    arrow.show(rails ? arrow.placeOnTrack(*rails, controlBoxes(*this), vehicleBoxes(*train()))
-                     : arrow.corner());
+    if (!rails) return arrow.show(arrow.corner());
+    arrow.show(arrow.placeOnTrack(*rails, controlBoxes(*this), pictureBoxes(*train()), standingBoxes(world)));
 }
 
 void MissionStage::hideArrow() {

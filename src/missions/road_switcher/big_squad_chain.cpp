@@ -95,8 +95,8 @@ void BS_1::stepUp() {
     controls.setThrottle(0);
     train()->toBrake();
     MAIN_JUGGLER().delayCall(*this, RETURN_DELAY, [this] { moveBack(); });
-    showArrow({});
     fetchCut();
+    showArrow({});
 }
 
 void BS_1::moveBack() {
