@@ -4,20 +4,27 @@
 namespace quorvel {
 namespace {
 
-class ExitArrow : public StageTest, public testing::WithParamInterface<Size> {
+class ArrowTest : public StageTest {
 protected:
-    /// Plays the chain from its first stage, and looks at each arrow that shows the way out.
-    void playChain(AppState chain, std::string_view locomotiveModel) {
+    void begin(Size screen, AppState stage, std::string_view locomotiveModel) {
         app.kill();
         app.storage = {};
-        app.screen = GetParam();
+        app.screen = screen;
         app.arrangeReturningPlayer();
         app.arrange([&] {
             const LocomotiveRecord locomotive = LocomotiveRecord::bought(locomotiveModel);
             Saved::add_locomotive(locomotive, Saved::get_current_yard().name);
             Saved::set_current_locomotive_id(locomotive.id);
         });
-        app.startAt(chain);
+        app.startAt(stage);
+    }
+};
+
+class ExitArrow : public ArrowTest, public testing::WithParamInterface<Size> {
+protected:
+    /// Plays the chain from its first stage, and looks at each arrow that shows the way out.
+    void playChain(AppState chain, std::string_view locomotiveModel) {
+        begin(GetParam(), chain, locomotiveModel);
         player.onMoment = [this](AppState stage, Moment moment) {
             if (moment == Moment::exit && player.arrow()) lookAtArrow(stage);
         };
@@ -81,6 +88,42 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, ExitArrow,
                          testing::Values(Size{1024, 768}, Size{1136, 640}, Size{1920, 1080},
                                          Size{2400, 1080}),
                          nameOf);
+
+using WayToTheNextCut = ArrowTest;
+
+/// The names of the cars and stop lines on the tracks that lie under the box.
+std::vector<std::string> standingUnder(const ALevel& level, const Rect& box) {
+    std::vector<std::string> under;
+    for (const Sprite* layer : {&level.world.on_tracks_behind_train, &level.world.on_tracks_after_train}) {
+        layer->forEachDescendant([&](const DisplayObject& standing) {
+            const bool isPicture = dynamic_cast<const Picture*>(&standing) != nullptr;
+            if (isPicture && standing.isOnShow() && standing.screenBounds().intersects(box))
+                under.push_back(standing.name);
+        });
+    }
+    return under;
+}
+
+// Between two cuts of the big squad the arrow points back down a track on which a cut and its stop line wait.
+TEST_F(WayToTheNextCut, LiesClearOfTheCutAndItsStopLine) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        begin(screen, APP_STATE_LEVEL_BS_1, LOCO_GE_ES44C4);
+        const ALevel& level = player.level();
+        const GreenArrow& arrow = level.controls.greenArrow;
+        int looks = 0;
+        bool wasOnShow = false;
+        player.level().onEnterFrame([&] {
+            if (arrow.isOnShow() && !wasOnShow) {
+                ++looks;
+                EXPECT_THAT(standingUnder(level, arrow.screenBounds()), testing::IsEmpty());
+            }
+            wasOnShow = arrow.isOnShow();
+        });
+        player.playStage();
+        EXPECT_EQ(looks, 2);
+    }
+}
 
 }  // namespace
 }  // namespace quorvel
