@@ -1,6 +1,7 @@
 #include "level/green_arrow.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "widgets/level_clock.h"
@@ -55,6 +56,12 @@ double reachAlong(std::span<const Rect> boxes, Point from, Point along) {
     return reach;
 }
 
+std::vector<Rect> joined(std::span<const Rect> some, std::span<const Rect> others) {
+    std::vector<Rect> all(some.begin(), some.end());
+    all.insert(all.end(), others.begin(), others.end());
+    return all;
+}
+
 }  // namespace
 
 GreenArrow::GreenArrow(Direction direction) : _direction(direction) {
@@ -74,17 +81,21 @@ Point GreenArrow::corner() const {
 
 Point GreenArrow::placeOnTrack(Point onTrack, std::span<const Rect> controls, std::span<const Rect> train,
                                std::span<const Rect> standing) const {
-    // Ahead of the train's front, as the train runs out.
     const double front = reachAlong(train, onTrack, unitAlong(_direction));
-    std::vector<Rect> obstacles(controls.begin(), controls.end());
-    obstacles.insert(obstacles.end(), train.begin(), train.end());
-    obstacles.insert(obstacles.end(), standing.begin(), standing.end());
-    // The train's units and cars stand above the rails, so below the track is the nearer side.
-    for (const double side : {0.0, 1.0, -1.0}) {
-        const Point beside{0, side * scaleValue(BESIDE_TRACK)};
-        if (const auto place = firstClearPlace(onTrack, beside, obstacles, front)) return *place;
+    const std::vector<Rect> fixed = joined(controls, standing);
+    const std::vector<Rect> everything = joined(fixed, train);
+    // Best ahead of the train and clear of it; else clear of what stands still at least, as the train soon
+    // runs through the arrow anyway; else clear of the controls alone.
+    const std::array<std::pair<std::span<const Rect>, double>, 3> tries{
+        {{everything, front}, {fixed, ANYWHERE}, {controls, ANYWHERE}}};
+    for (const auto& [obstacles, ahead] : tries) {
+        // The train's units and cars stand above the rails, so below the track is the nearer side.
+        for (const double side : {0.0, 1.0, -1.0}) {
+            const Point beside{0, side * scaleValue(BESIDE_TRACK)};
+            if (const auto place = firstClearPlace(onTrack, beside, obstacles, ahead)) return *place;
+        }
     }
-    return firstClearPlace(onTrack, {}, controls, ANYWHERE).value_or(corner());
+    return corner();
 }
 
 /// Tries one place after the other, from where the line `beside` the track leaves the screen back along it,

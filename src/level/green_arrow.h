@@ -17,8 +17,8 @@ public:
     Point corner() const;
     /// Where it lies on the track through `onTrack`, as near as it can to where that track leaves the screen
     /// the way the arrow points, with its whole pulse on screen and clear of every box in `controls`. Where
-    /// it can it lies ahead of the boxes of the `train` and clear of them and of whatever stands on the
-    /// tracks, on the track or else just beside it. All of it is in screen points.
+    /// it can it also lies ahead of the `train` and clear of it and of whatever is `standing` on the tracks,
+    /// on the track or else just beside it. All of it is in screen points.
     Point placeOnTrack(Point onTrack, std::span<const Rect> controls, std::span<const Rect> train,
                        std::span<const Rect> standing) const;
 
