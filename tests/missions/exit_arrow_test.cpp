@@ -49,13 +49,12 @@ protected:
             {"lever", &controls.panel.lever()},
             {"selector", &controls.panel.selector()},
             {"menu", &level.menu.mainMenuButton()},
-            {"mute", &level.menu.muteButton()},
-            {"coins", &GOLD_COUNTER()},
-            {"stars", &STARS_COUNTER()}};
+            {"mute", &level.menu.muteButton()}};
         for (const auto& [name, control] : controlsOnShow) {
             if (!control->isOnShow()) continue;
             EXPECT_FALSE(control->screenBounds().intersects(box)) << "on the " << name;
         }
+        EXPECT_FALSE(counters().drawnBounds().intersects(box)) << "on the counters";
     }
 
     /// Whether the point lies on the train's track, or just beside it: within the lead unit's height of the

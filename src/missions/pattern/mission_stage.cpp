@@ -43,8 +43,7 @@ std::vector<Rect> controlBoxes(const ALevel& level) {
     const DrivingControls& controls = level.controls;
     return {controls.turnONbutton.screenBounds(),   controls.whistle.screenBounds(),
             controls.panel.controlsBounds(),        level.menu.mainMenuButton().screenBounds(),
-            level.menu.muteButton().screenBounds(), GOLD_COUNTER().screenBounds(),
-            STARS_COUNTER().screenBounds()};
+            level.menu.muteButton().screenBounds(), counters().drawnBounds()};
 }
 
 /// The boxes of the pictures on show in a layer, such as a train's units and cars.
