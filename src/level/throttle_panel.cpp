@@ -56,6 +56,14 @@ void ThrottlePanel::setDirection(Direction direction) {
     _directionLabel.alignBottom(_selector.y - scaleValue(10));
 }
 
+Rect ThrottlePanel::controlsBounds() const {
+    Rect parts;
+    for (const auto& part : children()) {
+        if (part.get() != &_background) parts = parts.united(part->screenBounds());
+    }
+    return parts;
+}
+
 double ThrottlePanel::fingerYFor(double percent) const {
     return leverYFor(percent) - fingerAboveLever();
 }

@@ -22,6 +22,8 @@ public:
 
     const DisplayObject& lever() const { return _lever; }
     const DisplayObject& selector() const { return _selector; }
+    /// Its pictures, labels and touch areas on the screen, without the shade behind them.
+    Rect controlsBounds() const;
     /// The screen y at which a finger holds the lever at this percentage.
     double fingerYFor(double percent) const;
 

@@ -17,14 +17,42 @@ constexpr double RED_LINE_HINT_DELAY = 4;
 /// From the locomotive's rear to its first car.
 constexpr double UNLOADING_HINT_GAP = 10;
 constexpr double PAYMENT_LIFT = 50;
-/// Of an arrow at the top, from the screen's top right corner to its own.
-constexpr Point TOP_ARROW{-300, 70};
 
-Point arrowPosition(const GreenArrow& arrow, ArrowPlace place, const TrackRows& tracks) {
-    if (place == ArrowPlace::top) return Point{screenWidth() - arrow.width(), 0} + scaleValue(TOP_ARROW);
-    if (place == ArrowPlace::belowTrack)
-        return {(screenWidth() - arrow.width()) / 2, tracks.piece(Piece::middle_track).bottom()};
-    return arrow.corner();
+/// A point of the rails under the train, on the screen: the middle of the row along whose standing line the
+/// train lies.
+std::optional<Point> trackUnder(const ATrain& train, const TrackRows& tracks) {
+    const Point origin = train.localToGlobal({0, 0});
+    std::optional<Point> rails;
+    double nearest = 0;
+    for (int row = 0; row < TrackRows::ROWS; ++row) {
+        if (!tracks.isLaid(row)) continue;
+        const Point middle = tracks.localToGlobal(tracks.standingPoint(Piece::middle_track, row));
+        const Point next = tracks.localToGlobal(tracks.standingPoint(Piece::right_track_1, row));
+        const double off =
+            origin.y - (middle.y + (next.y - middle.y) / (next.x - middle.x) * (origin.x - middle.x));
+        if (rails && std::abs(off) >= nearest) continue;
+        nearest = std::abs(off);
+        rails = tracks.localToGlobal(tracks.piece(Piece::middle_track, row).center());
+    }
+    return rails;
+}
+
+/// What the arrows keep clear of. The horn moves up into the switch's place when the switch is hidden, so the
+/// two boxes cover both of its places.
+std::vector<Rect> controlBoxes(const ALevel& level) {
+    const DrivingControls& controls = level.controls;
+    return {controls.turnONbutton.screenBounds(),   controls.whistle.screenBounds(),
+            controls.panel.controlsBounds(),        level.menu.mainMenuButton().screenBounds(),
+            level.menu.muteButton().screenBounds(), counters().drawnBounds()};
+}
+
+/// The boxes of the pictures on show in a layer, such as a train's units and cars.
+std::vector<Rect> pictureBoxes(const Sprite& layer) {
+    std::vector<Rect> boxes;
+    layer.forEachDescendant([&](const DisplayObject& part) {
+        if (dynamic_cast<const Picture*>(&part) && part.isOnShow()) boxes.push_back(part.screenBounds());
+    });
+    return boxes;
 }
 
 // On a wide screen the tracks rise to the top edge before they leave it on the right, and the counters sit in
@@ -37,6 +65,16 @@ double stepsIntoSight(Rect box) {
     if (box.intersects(headsUp))
         steps += std::min((headsUp.bottom() - box.y) / step.y, (headsUp.x - box.right()) / step.x);
     return steps;
+}
+
+/// What stands on the tracks: cars, other trains and stop lines.
+std::vector<Rect> standingBoxes(const World& world) {
+    std::vector<Rect> boxes;
+    for (const Sprite* layer :
+         {&world.on_tracks_behind_train, &world.trainContainer, &world.on_tracks_after_train}) {
+        std::ranges::copy(pictureBoxes(*layer), std::back_inserter(boxes));
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -176,10 +214,12 @@ void MissionStage::leaveBy(const Exit& exit, HandOver handOver) {
 
 void MissionStage::showArrow(Exit exit) {
     hideArrow();
-    if (exit.arrow == ArrowPlace::none) return;
+    if (!exit.isSignposted) return;
     _signposted = exit;
     GreenArrow& arrow = exit.way == Direction::forward ? controls.greenArrow : controls.greenArrowReflect;
-    arrow.show(arrowPosition(arrow, exit.arrow, world.tracks) - Point{0, scaleValue(exit.arrowLift)});
+    const std::optional<Point> rails = train() ? trackUnder(*train(), world.tracks) : std::nullopt;
+    if (!rails) return arrow.show(arrow.corner());
+    arrow.show(arrow.placeOnTrack(*rails, controlBoxes(*this), pictureBoxes(*train()), standingBoxes(world)));
 }
 
 void MissionStage::hideArrow() {

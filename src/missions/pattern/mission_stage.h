@@ -18,17 +18,14 @@ struct Entrance {
     bool waits = false;
 };
 
-enum class ArrowPlace { none, corner, top, belowTrack };
-
 /// The way out of a stage.
 struct Exit {
     Direction way = Direction::forward;
     /// How much further, in pixels, the train's front has to go than 100 points from the screen's left edge,
     /// or than its right edge.
     double beyond = 0;
-    ArrowPlace arrow = ArrowPlace::corner;
-    /// In points.
-    double arrowLift = 0;
+    /// The arrow lies on the train's track, near where the track leaves the screen.
+    bool isSignposted = true;
 };
 
 /// One stage of a mission chain. Its `init` tells its story with the operations below and ends with `start`:

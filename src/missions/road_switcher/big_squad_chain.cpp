@@ -27,8 +27,7 @@ Carriages wholeSquad() {
 }
 
 Exit wayOutWith(int cuts) {
-    return {
-        .way = Direction::backward, .beyond = scaleValue(CUT_LENGTH * cuts), .arrow = ArrowPlace::belowTrack};
+    return {.way = Direction::backward, .beyond = scaleValue(CUT_LENGTH * cuts)};
 }
 
 }  // namespace
@@ -96,8 +95,8 @@ void BS_1::stepUp() {
     controls.setThrottle(0);
     train()->toBrake();
     MAIN_JUGGLER().delayCall(*this, RETURN_DELAY, [this] { moveBack(); });
-    showArrow({.arrow = ArrowPlace::belowTrack});
     fetchCut();
+    showArrow({});
 }
 
 void BS_1::moveBack() {

@@ -24,7 +24,7 @@ void MI_1::init() {
     layDepot(world);
     enterOn(Piece::right_track_3, Direction::forward, {.throttle = 50});
     stopAt({.line = Piece::left_track_1, .isWide = true}, [this] { beginInspection(); });
-    leaveBy({.arrowLift = 120}, ChainEnd{.chain = APP_STATE_LEVEL_MI_1, .secondsHome = 40});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_MI_1, .secondsHome = 40});
     start();
     popups.showLevelName("Mechanical inspection");
     for (const double delay : PASSING_TRAIN_DELAYS)

@@ -31,8 +31,7 @@ void ONY_1::init() {
     const bool isLong = std::ranges::count(LONG_MODELS, first.locomotive.id) > 0;
     stopAt({.line = Piece::left_track_1, .offset = isLong ? LONG_MODELS_LINE : USUAL_LINE, .isWide = true},
            [&coupling] { coupling.begin(); });
-    leaveBy({.way = Direction::backward, .beyond = -first.view.width(), .arrow = ArrowPlace::top},
-            APP_STATE_LEVEL_ONY_2);
+    leaveBy({.way = Direction::backward, .beyond = -first.view.width()}, APP_STATE_LEVEL_ONY_2);
     start();
     popups.showLevelName("An important order for New York");
 }
@@ -60,7 +59,7 @@ void ONY_3::init() {
             {.isDoubleHeaded = model().cache_additional, .cars = Carriages(DELIVERED_CARS, CARGO)});
     unloadAt({.offset = {-135, 94}, .reference = Reference::secondUnit}, DELIVERED_CARS,
              [this] { finishTask(); });
-    leaveBy({.arrowLift = 130}, ChainEnd{.chain = APP_STATE_LEVEL_ONY_1, .secondsHome = 200});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_ONY_1, .secondsHome = 200});
     start();
 }
 

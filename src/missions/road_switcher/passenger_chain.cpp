@@ -10,7 +10,6 @@ namespace {
 
 constexpr int CARS = 5;
 constexpr StopLine PLATFORM_STOP{.line = Piece::left_track_2};
-constexpr Exit PLATFORM_EXIT{.arrowLift = 130};
 
 constexpr double DEPARTURE_TOLERANCE_MS = 5 * MS_PER_SECOND;
 constexpr int MISSED_DEPARTURE_LOSS = 1000;
@@ -41,7 +40,7 @@ void RS_1::init() {
             .reference = Reference::rear,
             .paidAt = PaidAt::reference},
            [&coupling] { coupling.begin(); });
-    leaveBy({.arrowLift = 70}, APP_STATE_LEVEL_RS_2);
+    leaveBy({}, APP_STATE_LEVEL_RS_2);
     start();
     popups.showLevelName("Passenger squad");
     tapClicker.turnOn();
@@ -56,7 +55,7 @@ void RS_2::init() {
         enterOn(Piece::right_track_3, Direction::forward, {.cars = Carriages(CARS, SUPER_LINER)});
     stopAt(PLATFORM_STOP, [this] { announceDeparture(); });
     leaveBy(
-        {.beyond = express.container.width(), .arrowLift = PLATFORM_EXIT.arrowLift},
+        {.beyond = express.container.width()},
         JourneyHandOver{
             .seconds = 100, .destination = "New Jersey, Newark Penn Station", .next = APP_STATE_LEVEL_RS_3});
     start();
@@ -88,7 +87,7 @@ void RS_2::showTimer(TextField& announcement) {
     announcement.y = _board->height() + scaleValue(ANNOUNCEMENT_BELOW_BOARD);
     tapClicker.turnOn(WAITING_CLICKER_SECONDS);
     returnControls();
-    showArrow(PLATFORM_EXIT);
+    showArrow({});
 }
 
 void RS_2::judgeDeparture(double dueMs) {
@@ -103,7 +102,7 @@ void RS_3::init() {
     layStation(world, Station::newark);
     enterOn(Piece::right_track_3, Direction::forward, {.cars = Carriages(CARS, SUPER_LINER)});
     unloadAt(PLATFORM_STOP, CARS, [this] { finishTask(); });
-    leaveBy(PLATFORM_EXIT, ChainEnd{.chain = APP_STATE_LEVEL_RS_1, .secondsHome = 150});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_RS_1, .secondsHome = 150});
     start();
     popups.showLevelName("Newark Penn Station");
 }

@@ -41,7 +41,7 @@ void TCE_1_ver_2::init() {
         announce("Install TURBO CHARGER");
         MAIN_JUGGLER().delayCall(*this, CONTROLLER_DELAY, [this] { showTurboChargerController(); });
     });
-    leaveBy({.arrowLift = 170}, ChainEnd{.chain = APP_STATE_LEVEL_TCE_1, .secondsHome = 50});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_TCE_1, .secondsHome = 50});
     start();
     popups.showLevelName("Turbo charging diesel engines");
 }

@@ -51,7 +51,7 @@ void DS_2::init() {
     const ATrain& driven = enterOn(Piece::right_track_1, Direction::forward,
                                    {.isDoubleHeaded = true, .cars = Carriages(CARDS, CARRIAGE_CARGO_5)});
     leaveBy(
-        {.beyond = driven.width(), .arrow = ArrowPlace::none},
+        {.beyond = driven.width(), .isSignposted = false},
         ChainEnd{.chain = APP_STATE_LEVEL_DS_1, .achievement = Achievement::chain_ds, .countsAsWork = false});
 
     _info = iconsContainer.add<TextField>(INFO, outlinedText(18));

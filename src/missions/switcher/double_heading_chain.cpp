@@ -12,7 +12,7 @@ void SecondUnitStage::init() {
     stopAndCouple({.line = Piece::left_track_2, .offset = {170, -78}, .isWide = true},
                   parkSecondUnit(Piece::left_track_2),
                   {.direction = Direction::forward, .switchHidden = SwitchHidden::atStop});
-    leaveBy({.way = Direction::backward, .beyond = -driven.view.width(), .arrow = ArrowPlace::top}, _next);
+    leaveBy({.way = Direction::backward, .beyond = -driven.view.width()}, _next);
 
     start();
     popups.showLevelName(_title);
@@ -33,7 +33,7 @@ void RB_3::init() {
                    .isWholeTrain = true,
                    .switchHidden = SwitchHidden::atApproach,
                    .hidesHorn = true});
-    leaveBy({.way = Direction::backward, .beyond = cars.width() / 4, .arrow = ArrowPlace::top},
+    leaveBy({.way = Direction::backward, .beyond = cars.width() / 4},
             ChainEnd{.chain = APP_STATE_LEVEL_RB_1, .achievement = Achievement::chain_rb});
 
     start();

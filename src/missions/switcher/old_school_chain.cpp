@@ -9,7 +9,6 @@ namespace {
 
 constexpr int RAKE_LENGTH = 7;
 constexpr int CARS_ON_JOURNEYS = 9;
-constexpr Exit WAY_OUT{.arrowLift = 70};
 
 constexpr int TAPS_TO_RELEASE = 10;
 constexpr double PAYMENT_LIFT = 120;
@@ -33,10 +32,10 @@ void SGR_1::init() {
     enterOn(Piece::left_track_3, Direction::backward);
     stopAndCouple({.line = Piece::middle_track, .reference = Reference::rear, .paidAt = PaidAt::reference},
                   cars, {.contactOffset = 5, .switchHidden = SwitchHidden::atApproach, .resetsLever = true});
-    leaveBy(WAY_OUT, JourneyHandOver{.seconds = 30,
-                                     .destination = "Pennsylvania",
-                                     .next = APP_STATE_LEVEL_SGR_2,
-                                     .cars = journeyConsist()});
+    leaveBy({}, JourneyHandOver{.seconds = 30,
+                                .destination = "Pennsylvania",
+                                .next = APP_STATE_LEVEL_SGR_2,
+                                .cars = journeyConsist()});
 
     start();
     playAmbient("ambient", {.loops = 100, .startMs = 1500});
@@ -59,10 +58,10 @@ void SGR_3::init() {
     for (const auto& car : _trackRake->children()) car->visible = false;
 
     enterOn(Piece::left_track_3, Direction::backward, {.cars = Carriages{}, .waits = true});
-    leaveBy(WAY_OUT, ChainEnd{.chain = APP_STATE_LEVEL_SGR_1,
-                              .achievement = Achievement::chain_sgr,
-                              .secondsHome = 30,
-                              .cars = journeyConsist()});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_SGR_1,
+                         .achievement = Achievement::chain_sgr,
+                         .secondsHome = 30,
+                         .cars = journeyConsist()});
 
     start();
     controls.hide();

@@ -40,7 +40,7 @@ void SB_1::init() {
                    .couplingSeconds = 1.2,
                    .sound = "metal lever movement 12",
                    .resetsLever = true});
-    leaveBy({.way = Direction::backward, .arrow = ArrowPlace::belowTrack}, APP_STATE_LEVEL_SB_2);
+    leaveBy({.way = Direction::backward}, APP_STATE_LEVEL_SB_2);
 
     start();
     popups.showLevelName("Scrapping Babyface");
@@ -57,7 +57,7 @@ void SB_2::init() {
             .isWide = true,
             .paidAt = PaidAt::reference},
            [this] { beginScrapping(); });
-    leaveBy({.arrowLift = 120}, ChainEnd{.chain = APP_STATE_LEVEL_SB_1, .secondsHome = 30});
+    leaveBy({}, ChainEnd{.chain = APP_STATE_LEVEL_SB_1, .secondsHome = 30});
 
     start();
     popups.showLevelName("Bailey Yard");
