@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -27,8 +26,9 @@ std::vector<const Measurement*> choose(std::span<char*> names) {
 }
 
 void printFigures(const std::vector<const Measurement*>& measurements) {
-    std::optional<PrivateDesktop> desktop;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) desktop.emplace();
+    // Its own X server keeps the figures apart from whatever the user's desktop does, and the clicks off the
+    // user's windows.
+    const PrivateDesktop desktop;
     for (const Measurement* measurement : measurements) {
         const std::vector<double> values = measurement->measure();
         for (std::size_t index = 0; index < values.size(); ++index) {

@@ -87,6 +87,10 @@ bool Game::isAskingForConsent() const {
     return _state == APP_STATE_GOOGLE_MAPS_PRIVACY_POLICY || _state == APP_STATE_GDPR;
 }
 
+bool Game::isScreenOnShow() const {
+    return _holder && !_holder->children().empty() && _holder->children().front()->isOnShow();
+}
+
 void Game::networkInterrupted() {
     if (std::exchange(_isNetworkProblemDialogShowed, true)) return;
     if (!isAskingForConsent()) setState(APP_STATE_MAIN_MENU);

@@ -25,6 +25,8 @@ public:
     /// Null unless a level is on show.
     RunningLevel* level() const;
     bool isAskingForConsent() const;
+    /// Whether the state's screen has been built and shows; a stage hides while its atlas loads.
+    bool isScreenOnShow() const;
 
 private:
     void startPlaying();

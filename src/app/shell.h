@@ -26,6 +26,8 @@ public:
     bool needsTicks() const { return _isActive || !isReady(); }
     /// Whether the first screen has opened.
     bool isReady() const { return static_cast<bool>(_game); }
+    /// Null before the first screen.
+    const Game* game() const { return _game.get(); }
 
 private:
     // Starting

@@ -68,6 +68,7 @@ public:
         return eventually([this] { return hasEnded(); }) ? *_exitCode : NEVER_ENDED;
     }
 
+    pid_t id() const { return _id; }
     std::string output() const { return _logs.read("out"); }
     std::string errors() const { return _logs.read("err"); }
 

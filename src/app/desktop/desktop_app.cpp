@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/desktop/frame_trace.h"
 #include "app/shell.h"
 #include "engine/assets/resource_directory.h"
 #include "engine/audio/mixer_output.h"
@@ -50,8 +51,10 @@ public:
 private:
     void advance() {
         for (int due = _pacer.takeDueTicks(Clock::now()); due > 0 && _main.needsTicks(); --due) {
+            const auto began = Clock::now();
             _main.tick();
             _mayHaveChanged = true;
+            if (_trace.isOn()) _trace.noteState(began, _main.game());
         }
     }
 
@@ -62,6 +65,7 @@ private:
         if (_runtime.composeFrame() || _isWindowStale) {
             _renderer.draw(_runtime.frame());
             _renderer.present();
+            if (_trace.isOn()) _trace.notePresent(_main.game());
         }
         _mayHaveChanged = _isWindowStale = false;
     }
@@ -73,7 +77,9 @@ private:
         SDL_Event event;
         for (bool hasEvent = SDL_WaitEventTimeout(&event, waitMs); hasEvent;
              hasEvent = SDL_PollEvent(&event)) {
+            const auto began = Clock::now();
             handle(event);
+            if (_trace.isOn()) _trace.noteState(began, _main.game());
             if (_services.host().hasQuit()) return;
         }
         if (!isTicking) _pacer.restart(Clock::now());
@@ -105,6 +111,7 @@ private:
     SqliteStorage _storage;
     Main _main{_overlays, _storage};
     TickPacer _pacer;
+    FrameTrace _trace;
     bool _mayHaveChanged = false;
     /// The window needs its picture again, changed or not.
     bool _isWindowStale = true;

@@ -12,7 +12,10 @@
 namespace quorvel {
 namespace {
 
-constexpr Census MOST_IN_A_LEVEL{.objects = 6000, .animations = 1500, .sounds = 400};
+/// A little over the most that runs of 10,000 events reach, so that a leak which doubles what a level holds
+/// is caught. Their highest peaks come from bursts of flying coins, which the pool of 500 bounds: each coin
+/// is two objects and an animation, and one in five plays a sound.
+constexpr Census MOST_IN_A_LEVEL{.objects = 1250, .animations = 550, .sounds = 120};
 /// The main menu is always the same, so whatever a level leaves behind shows there soonest.
 constexpr Census MOST_ON_THE_MAIN_MENU{.objects = 200, .animations = 30, .sounds = MOST_IN_A_LEVEL.sounds};
 /// A stage is hidden for the few ticks in which its atlas loads, and many events take no time.
