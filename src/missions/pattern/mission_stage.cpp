@@ -41,6 +41,10 @@ double stepsIntoSight(Rect box) {
 
 }  // namespace
 
+Point downTrackIntoSight(const Rect& box) {
+    return TrackDiagonal::step(Direction::forward) * stepsIntoSight(box);
+}
+
 void MissionStage::advanceTime(double /*seconds*/) {
     if (_isTaskDone && !isLevelComplete() && hasPassed(_exit)) initializeLevelComplete();
 }
