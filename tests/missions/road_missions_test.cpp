@@ -168,7 +168,7 @@ TEST_F(RoadMission, TheCraneAndTheTurboCaptionsKeepClearOfEachOtherAndOfTheHeads
     for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         app.screen = screen;
-        enter(APP_STATE_LEVEL_TCE_1, LOCO_GE_ES44C4);
+        enter(APP_STATE_LEVEL_TCE_1, LOCO_GTEL_BIG_BLOWS);
         const Crane& crane = app.get<Crane>();
         for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(crane.screenBounds().intersects(item));
 
@@ -185,6 +185,9 @@ TEST_F(RoadMission, TheCraneAndTheTurboCaptionsKeepClearOfEachOtherAndOfTheHeads
             }
         };
         player.makeStop();
+        const Rect locomotive = player.train().view.screenBounds();
+        EXPECT_TRUE(crane.screenBounds().right() > locomotive.center().x && !crane.reaches(locomotive))
+            << "the crane still has a way to come";
         watch("Install TURBO CHARGER");
         bringCharger(player);
         watch("TAP TO INSTALL");
