@@ -1,5 +1,6 @@
 #include "driver/player/routines.h"
 #include "missions/pattern/mission_stage.h"
+#include "missions/road_switcher/crane.h"
 #include "missions/stage_fixture.h"
 
 namespace quorvel {
@@ -158,6 +159,40 @@ TEST_F(RoadMission, TheTurboStagePaysFixedAmounts) {
 
         app.tap("turn-off");
         EXPECT_TRUE(player.train().isStartup()) << "the start after the fitting is a cold one";
+    }
+}
+
+TEST_F(RoadMission, TheCraneAndTheTurboCaptionsKeepClearOfEachOtherAndOfTheHeadsUp) {
+    constexpr int CAPTION_MOMENTS = 11;
+    constexpr double MOMENT_SECONDS = 0.25;
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.screen = screen;
+        enter(APP_STATE_LEVEL_TCE_1, LOCO_GTEL_BIG_BLOWS);
+        const Crane& crane = app.get<Crane>();
+        for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(crane.screenBounds().intersects(item));
+
+        // Each caption, all the way up or down while it fades.
+        const auto watch = [&](std::string_view caption) {
+            SCOPED_TRACE(caption);
+            const DisplayObject& text = app.waitFor(caption);
+            for (int moment = 0; moment < CAPTION_MOMENTS; ++moment) {
+                const Rect box = text.screenBounds();
+                EXPECT_TRUE(isInSight(box));
+                EXPECT_FALSE(box.intersects(crane.screenBounds()));
+                for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(box.intersects(item));
+                app.run(MOMENT_SECONDS);
+            }
+        };
+        player.makeStop();
+        const Rect locomotive = player.train().view.screenBounds();
+        EXPECT_TRUE(crane.screenBounds().right() > locomotive.center().x && !crane.reaches(locomotive))
+            << "the crane still has a way to come";
+        watch("Install TURBO CHARGER");
+        bringCharger(player);
+        watch("TAP TO INSTALL");
+        player.tapRepeatedly(player.train().view, 40);
+        watch("+3000 Horsepower");
     }
 }
 

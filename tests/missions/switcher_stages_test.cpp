@@ -116,6 +116,35 @@ TEST_F(SwitcherStages, ASecondCardOnACarCostsAndTheTwentiethEndsTheChain) {
     EXPECT_EQ(app.state(), APP_STATE_RAILYARD);
 }
 
+TEST_F(SwitcherStages, TheDispatchingInfoAndHandKeepClearOfTheTrainAndTheCounters) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        app.screen = screen;
+        open(APP_STATE_LEVEL_DS_2);
+        const std::vector texts = app.findAll<TextField>();
+        const auto info = std::ranges::find_if(
+            texts, [](const TextField* text) { return text->text().starts_with("Install magnetic plates"); });
+        ASSERT_NE(info, texts.end());
+        const Rect infoBox = (*info)->screenBounds();
+        EXPECT_TRUE(isInSight(infoBox));
+        // Over both runs of the hand, while the train rolls in.
+        for (int moment = 0; moment < 16; ++moment) {
+            const ATrain& train = player.train();
+            std::vector<const DisplayObject*> parts{&train.view, train.additional()};
+            for (const auto& car : train.container.children()) parts.push_back(car.get());
+            for (const DisplayObject* part : parts) {
+                ASSERT_NE(part, nullptr);
+                EXPECT_FALSE(part->screenBounds().intersects(infoBox));
+            }
+            if (!app.findAll<DragHint>().empty()) {
+                const Rect hand = app.get<DragHint>().screenBounds();
+                for (const Rect& item : headsUp(player.level())) EXPECT_FALSE(hand.intersects(item));
+            }
+            app.run(0.2);
+        }
+    }
+}
+
 TEST_F(SwitcherStages, DispatchingAlsoEndsWhenItsTrainHasPassed) {
     open(APP_STATE_LEVEL_DS_2);
     player.waitUntil([&] { return player.train().screenBounds().right() < 5; });

@@ -79,6 +79,10 @@ std::vector<Rect> standingBoxes(const World& world) {
 
 }  // namespace
 
+Point downTrackIntoSight(const Rect& box) {
+    return TrackDiagonal::step(Direction::forward) * stepsIntoSight(box);
+}
+
 void MissionStage::advanceTime(double /*seconds*/) {
     if (_isTaskDone && !isLevelComplete() && hasPassed(_exit)) initializeLevelComplete();
 }

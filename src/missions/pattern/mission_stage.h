@@ -28,6 +28,9 @@ struct Exit {
     bool isSignposted = true;
 };
 
+/// How far a box has to go down the track to lie wholly on screen, below or left of the counters.
+Point downTrackIntoSight(const Rect& box);
+
 /// One stage of a mission chain. Its `init` tells its story with the operations below and ends with `start`:
 /// the train rolls in, stops at a red line, does its task and drives out. The way out stays shut until the
 /// stage calls `finishTask`, however the player gets hold of the lever.

@@ -11,8 +11,13 @@ class LocomotiveCaption : public TextField {
 public:
     LocomotiveCaption(const ATrain& train, std::string_view message);
 
-    /// Rises and fades to nothing.
-    Tween& floatAway(double seconds);
+    /// Rises and fades to nothing, stopping short of whichever of these boxes lies above it, so that it never
+    /// fades over them. Where one of them leaves it too little room, it sinks from under the locomotive
+    /// instead.
+    Tween& floatAway(double seconds, std::initializer_list<Rect> overhead = {});
+
+private:
+    double _locomotiveBottom;
 };
 
 }  // namespace quorvel

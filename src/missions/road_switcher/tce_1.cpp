@@ -1,5 +1,6 @@
 #include "missions/road_switcher/towns.h"
 #include "missions/road_switcher/workshop_chains.h"
+#include "widgets/counters.h"
 #include "widgets/level_clock.h"
 
 namespace quorvel {
@@ -20,12 +21,13 @@ constexpr double CONTROLLER_DELAY = 2;
 constexpr double CAPTION_SECONDS = 3;
 constexpr double PULLEY_DELAY = 0.4;
 
-/// On a low screen it waits further down its track, to be in sight.
-Point cranePlace(const TrackRows& tracks) {
+/// On a low screen it waits further down its track, to be in sight and clear of the counters.
+Point cranePlace(const TrackRows& tracks, Size size) {
     const Point usual =
         tracks.piece(Piece::right_track_1, CRANE_ROW).topLeft() - Point{0, scaleValue(CRANE_LIFT)};
-    const Point step = TrackDiagonal::step(Direction::forward);
-    return usual + step * (std::max(0.0, -usual.y - scaleValue(CRANE_OVERHANG)) / step.y);
+    const double overhang = scaleValue(CRANE_OVERHANG);
+    return usual +
+           downTrackIntoSight(Rect::at(usual + Point{0, overhang}, {size.width, size.height - overhang}));
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ void TCE_1_ver_2::init() {
     layTracks({0, 1, 2, 3});
     layWorkshop(world);
     _crane = world.on_tracks_behind_train.add<Crane>();
-    _crane->setPosition(cranePlace(world.tracks));
+    _crane->setPosition(cranePlace(world.tracks, _crane->bounds().size()));
     enterOn(Piece::right_track_3, Direction::forward, {.throttle = 50});
     stopAt({.line = Piece::left_track_1, .isWide = true, .fixedPay = STOP_PAY}, [this] {
         announce("Install TURBO CHARGER");
@@ -54,7 +56,7 @@ void TCE_1_ver_2::advanceTime(double seconds) {
 Tween& TCE_1_ver_2::announce(std::string_view message) {
     _status.dispose();
     _status = addCaption<LocomotiveCaption>(iconsContainer, *train(), message);
-    return _status->floatAway(CAPTION_SECONDS);
+    return _status->floatAway(CAPTION_SECONDS, {_crane->screenBounds(), counters().drawnBounds()});
 }
 
 void TCE_1_ver_2::showTurboChargerController() {

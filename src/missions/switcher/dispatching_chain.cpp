@@ -17,6 +17,8 @@ constexpr double CARD_SECONDS_HOME = 0.5;
 constexpr int DEMONSTRATIONS = 2;
 
 constexpr double INFO_TOP = 200;
+/// Between the info and the track's lower edge, or the screen's sides.
+constexpr double INFO_MARGIN = 10;
 constexpr std::string_view INFO =
     "Install magnetic plates in every carriage.\n"
     "A carriage with a magnetic plate installed transmits\n"
@@ -54,11 +56,11 @@ void DS_2::init() {
         {.beyond = driven.width(), .isSignposted = false},
         ChainEnd{.chain = APP_STATE_LEVEL_DS_1, .achievement = Achievement::chain_ds, .countsAsWork = false});
 
-    _info = iconsContainer.add<TextField>(INFO, outlinedText(18));
-    _info->alignCenterX(screenCenter().x);
-    _info->y = scaleValue(INFO_TOP);
+    placeInfo();
     const Point topCard = dealCards();
-    iconsContainer.add<DragHint>(topCard, driven.container.firstCarriage()->localToGlobal({}),
+    // Where the car will be once it has come out from under the counters.
+    const DisplayObject& car = *driven.container.firstCarriage();
+    iconsContainer.add<DragHint>(topCard, car.localToGlobal({}) + downTrackIntoSight(car.screenBounds()),
                                  DEMONSTRATIONS);
 
     start();
@@ -66,6 +68,22 @@ void DS_2::init() {
     finishTask();
     controls.hideThrottle();
     controls.hideEngineSwitch();
+}
+
+// Below the track, which the train never leaves. Where the screen is too low for it under the middle of the
+// track, it goes right, where the track lies higher.
+void DS_2::placeInfo() {
+    _info = iconsContainer.add<TextField>(INFO, outlinedText(18));
+    const Rect track = world.tracks.piece(Piece::middle_track);
+    const double slope =
+        TrackDiagonal::step(Direction::forward).y / TrackDiagonal::step(Direction::forward).x;
+    const double margin = scaleValue(INFO_MARGIN);
+    const double lowest = screenHeight() - _info->height() - margin;
+    const double fitting = track.x + (lowest - margin - track.bottom()) / slope;
+    _info->x = std::min(std::max((screenWidth() - _info->width()) / 2, fitting),
+                        screenWidth() - _info->width() - margin);
+    const double trackEdge = track.bottom() + (_info->x - track.x) * slope;
+    _info->y = std::min(std::max(trackEdge + margin, scaleValue(INFO_TOP)), lowest);
 }
 
 /// Returns the middle of the top card.

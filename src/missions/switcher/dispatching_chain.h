@@ -15,6 +15,7 @@ class DS_1 : public MissionStage {
 /// The train rolls past by itself while the player drags a card onto each car.
 class DS_2 : public MissionStage {
     void init() override;
+    void placeInfo();
     Point dealCards();
     void onCardDropped(DragCard& card);
     void serve(DisplayObject& car);

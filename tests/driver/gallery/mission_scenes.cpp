@@ -1,4 +1,5 @@
 #include "driver/gallery/scene.h"
+#include "driver/player/routines.h"
 #include "model/navigator.h"
 #include "yard/current_yard.h"
 
@@ -10,6 +11,7 @@ constexpr std::array<std::string_view, 3> MOMENTS{"1-start", "2-task", "3-exit"}
 /// For the train to come into sight, and for what a task brings to appear.
 constexpr std::array MOMENT_SECONDS{2.0, 0.3, 0.5};
 constexpr double COIN_SHOWER_SECONDS = 1.8;
+constexpr int TURBO_FITTING_TAPS = 40;
 
 std::string nameOf(AppState stage) {
     return toFileName(toText(stage).substr(STAGE_PREFIX.size()));
@@ -84,6 +86,13 @@ Scenes missionScenes() {
     const Step closingTheCrossing = [](Studio& studio) {
         for (const DisplayObject* barrier : studio.app.findAll("barrier")) HeadlessApp::tap(*barrier);
     };
+    const Step chargerBrought = [](Studio& studio) {
+        studio.player.makeStop();
+        bringCharger(studio.player);
+    };
+    const Step chargerFitted = [](Studio& studio) {
+        studio.player.tapRepeatedly(studio.player.train().view, TURBO_FITTING_TAPS);
+    };
     Scenes scenes{
         {"journey-speed-up", {rich, START, travelling(cars, false), 8}},
         {"journey-alerter", {NEW_PLAYER, road, START, travelling(cars, false), awaiting("ALERTER")}},
@@ -94,6 +103,11 @@ Scenes missionScenes() {
          {NEW_PLAYER, startAt(APP_STATE_LEVEL_SGR_1), awaiting("Stop before the red line")}},
         {"stage-stop-sign", {rich, startAt(APP_STATE_LEVEL_SP_1), 4, turningOnTheMove}},
         {"hint-tap-clicker", {NEW_PLAYER, startAt(APP_STATE_LEVEL_SP_2), closingTheCrossing, 2.5}},
+        // The captions that float up over the locomotive, halfway.
+        {"stage-tce-1-charger-brought",
+         {NEW_PLAYER, road, startAt(APP_STATE_LEVEL_TCE_1), chargerBrought, 1.5}},
+        {"stage-tce-1-charger-fitted",
+         {NEW_PLAYER, road, startAt(APP_STATE_LEVEL_TCE_1), chargerBrought, chargerFitted, 1.5}},
     };
     addChains(scenes, SWITCHER_CHAINS, LOCO_ALCO_C415);
     addChains(scenes, ROAD_SWITCHER_CHAINS, LOCO_GE_ES44C4);
