@@ -120,6 +120,28 @@ TEST_F(Rewards, CoinsFlyBeneathCaptions) {
     }
 }
 
+TEST_F(Rewards, TheRewardOfTheSeaportStopLeavesTheOfferedCarsFree) {
+    for (const Size screen : SCREENS) {
+        SCOPED_TRACE(screen.width);
+        app.screen = screen;
+        open(APP_STATE_LEVEL_SP_1);
+        player.stopAtLine(Stop::perfect);
+        const Ref<DisplayObject> cards = &app.get("cargo bar");
+        const Ref<DisplayObject> word = &app.get("PERFECT");
+        const Ref<DisplayObject> star = word->parent()->getChildByName("star");
+        bool hasMet = false;
+        app.runUntil(
+            [&] {
+                if (!cards || !word || !star || !app.shows("PERFECT")) return true;
+                hasMet = word->screenBounds().intersects(cards->screenBounds()) ||
+                         star->screenBounds().intersects(cards->screenBounds());
+                return hasMet;
+            },
+            4.1);
+        EXPECT_FALSE(hasMet);
+    }
+}
+
 using FrozenRewards = LevelTest;
 
 TEST_F(FrozenRewards, TheRewardsUnderWayStayBeneathTheFailurePopupWithTheLevel) {

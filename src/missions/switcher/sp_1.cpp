@@ -64,6 +64,8 @@ void SP_1::showCargoBar() {
     auto& bar = _cargoBar->add<Quad>(size, BLACK, BAR_ALPHA);
     bar.setPosition(corner);
     _cargoBar->sendToBack(bar);
+    // The reward of the stop rises while the cards are offered, and must not lie on them.
+    cash.keepClearOf(*_cargoBar);
 
     if (_isFirstTime) demonstrateDrag(firstCard.center());
 }
