@@ -11,30 +11,32 @@ SmallCoin::SmallCoin() {
 }
 
 void SmallCoin::show_from_success(const Cover& cover) {
-    scatter(rng().sign(), cover).onComplete([this, cover] { vanishTo({screenWidth(), 0}, cover); });
+    _cover = cover;
+    scatter(rng().sign()).onComplete([this] { vanishTo({screenWidth(), 0}); });
 }
 
 void SmallCoin::show_from_fail(const Cover& cover) {
-    scatter(1, cover).onComplete([this, cover] { vanishTo({x, y + screenHeight()}, cover); });
+    _cover = cover;
+    scatter(1).onComplete([this] { vanishTo({x, y + screenHeight()}); });
 }
 
-Tween& SmallCoin::scatter(double verticalSign, const Cover& cover) {
+Tween& SmallCoin::scatter(double verticalSign) {
     const double horizontalSign = rng().sign();
     const Point distance{horizontalSign * rng().real(20, 100), verticalSign * rng().real(20, 100)};
     Tween& flight = animate(rng().real(0.5, 1)).moveBy(scaleValue(distance));
-    hideBeneath(flight, cover);
+    hideBeneath(flight);
     return flight;
 }
 
-void SmallCoin::vanishTo(Point end, const Cover& cover) {
+void SmallCoin::vanishTo(Point end) {
     Tween& flight = animate(rng().real(0.2, 0.5)).moveTo(end).fadeTo(0).onComplete([this] { freeze(); });
-    hideBeneath(flight, cover);
+    hideBeneath(flight);
 }
 
-void SmallCoin::hideBeneath(Tween& flight, const Cover& cover) {
-    if (!cover) return;
-    visible = !cover(screenBounds());
-    flight.onUpdate([this, cover] { visible = !cover(screenBounds()); });
+void SmallCoin::hideBeneath(Tween& flight) {
+    if (!_cover) return;
+    visible = !_cover(screenBounds());
+    flight.onUpdate([this] { visible = !_cover(screenBounds()); });
 }
 
 }  // namespace quorvel

@@ -18,10 +18,13 @@ public:
     void show_from_fail(const Cover& cover = {});
 
 private:
-    Tween& scatter(double verticalSign, const Cover& cover);
-    void vanishTo(Point end, const Cover& cover);
+    Tween& scatter(double verticalSign);
+    void vanishTo(Point end);
     /// Looked at after every step, once the coin has moved.
-    void hideBeneath(Tween& flight, const Cover& cover);
+    void hideBeneath(Tween& flight);
+
+    // Kept here, so that the callbacks of a flight hold only the coin and need no memory of their own.
+    Cover _cover;
 };
 
 }  // namespace quorvel
