@@ -22,15 +22,10 @@ void Captions::lookAgain() {
     if (_named && isReadable(*_named)) _boxes.push_back(_named->screenBounds());
     const Sprite* level = _rewards.parent();
     if (!level) return;
-    for (const auto& layer : level->children()) {
-        const auto* sprite = dynamic_cast<const Sprite*>(layer.get());
-        if (!sprite || sprite == &_rewards || !sprite->isOnShow()) continue;
-        sprite->forEachDescendant([this](DisplayObject& object) {
-            const auto* text = dynamic_cast<const TextField*>(&object);
-            if (text && isReadable(*text))
-                _boxes.push_back(text->screenTransform().apply(text->textBounds()));
-        });
-    }
+    TextField::forEachExisting([&](const TextField& text) {
+        if (isReadable(text) && text.isInside(*level) && !text.isInside(_rewards))
+            _boxes.push_back(text.screenTransform().apply(text.textBounds()));
+    });
 }
 
 }  // namespace quorvel

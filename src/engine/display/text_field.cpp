@@ -20,6 +20,14 @@ TextField::TextField(std::string_view text, const TextStyle& style, Size box)
     : _text(text), _style(style), _fixedBox(box), _font(Runtime::getInstance().fonts().get(style.font)) {
     touchable = false;
     arrange();
+    _next = _first;
+    if (_next) _next->_previous = this;
+    _first = this;
+}
+
+TextField::~TextField() {
+    (_previous ? _previous->_next : _first) = _next;
+    if (_next) _next->_previous = _previous;
 }
 
 void TextField::setText(std::string_view text) {

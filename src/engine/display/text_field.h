@@ -30,6 +30,14 @@ class TextField : public DisplayObject {
 public:
     /// A side of the box that is 0 follows the text; with no width, lines break only at line feeds.
     TextField(std::string_view text, const TextStyle& style, Size box = {});
+    ~TextField() override;
+
+    /// Every text field there is, on show or not, in no particular order. It lets a look for writing skip
+    /// the many pictures of a scene.
+    template <class Visit>
+    static void forEachExisting(Visit visit) {
+        for (const TextField* field = _first; field; field = field->_next) visit(*field);
+    }
 
     const std::string& text() const { return _text; }
     void setText(std::string_view text);
@@ -62,6 +70,11 @@ private:
     TextLayout _layout;
     /// The style's size, or less after shrinking.
     double _size = 0;
+
+    // A list through the fields themselves, so that joining and leaving it allocates nothing.
+    static inline TextField* _first = nullptr;
+    TextField* _previous = nullptr;
+    TextField* _next = nullptr;
 };
 
 }  // namespace quorvel
