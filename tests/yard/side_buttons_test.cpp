@@ -75,5 +75,27 @@ TEST(SideOffersBesideDetails, NeitherOverlapsTheOtherNorTheLocomotiveOnAnyScreen
     }
 }
 
+// The yard scrolls up and down under the offers, so a control beside them must keep out of their column.
+TEST(SideOffersBesideControls, NoUpgradeNorTheWoodErrandLiesInTheOffersColumnOnAnyScreen) {
+    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+        HeadlessApp app(screen);
+        app.arrangeReturningPlayer();
+        app.arrange([] { grant({.coins = 50000, .tracks = MAX_TRACKS, .engineers = MAX_ENGINEERS}); });
+        app.startAt(APP_STATE_RAILYARD);
+        app.run(2);
+        ASSERT_EQ(HeadlessApp::get<RailYard>().sideButtons.numChildren(), 1);
+        const Rect offer = drawnArea(*HeadlessApp::get<RailYard>().sideButtons.children().front());
+        app.tap("contarcts-add");
+        app.tap("SIGN");
+        for (const std::string_view control :
+             {"upgrade-main-building-button", "upgrade-tower-building-button",
+              "upgrade-north-tower-building-button", "add-button"}) {
+            EXPECT_LT(drawnArea(app.get(control)).right(), offer.x)
+                << control << " at " << screen.width << "x" << screen.height;
+        }
+        app.kill();
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

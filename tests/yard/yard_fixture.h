@@ -9,8 +9,10 @@
 
 namespace quorvel {
 
-/// Where a picture puts its pixels, which may reach past its box.
+/// Where a picture puts its pixels, which may reach past its box. A sprite stands for the picture it holds.
 inline Rect drawnArea(const DisplayObject& picture) {
+    if (const auto* holder = dynamic_cast<const Sprite*>(&picture))
+        return drawnArea(*holder->children().front());
     const auto& image = dynamic_cast<const Image&>(picture);
     const Rect box = image.screenBounds();
     const Rect& drawn = image.texture().full.place;

@@ -5,6 +5,7 @@
 #include "widgets/level_clock.h"
 #include "yard/buildings/upgrade_cards.h"
 #include "yard/current_yard.h"
+#include "yard/hud/side_buttons.h"
 #include "yard/rail_yard.h"
 #include "yard/scenery/yard_layout.h"
 
@@ -66,6 +67,9 @@ void YardBuilding::addButton() {
     button.name = _kind.buttonName;
     button.alignRight(pictureBounds().right() + scaleValue(_kind.buttonOverhang));
     button.alignBottom(pictureBounds().bottom() - scaleValue(_kind.buttonRise.at(record().level)));
+    // The yard scrolls only up and down, so at some scroll an offer would slide in over a button in its
+    // column.
+    button.x = std::min(button.x, SideButtons::clearOfOffers() - button.width());
     Tween& hop = MAIN_JUGGLER().tween(button, HOP_SECONDS).moveBy({0, -scaleValue(HOP_HEIGHT)});
     hop.ease(Ease::inOutElastic).delay(HOP_PAUSE).repeatDelay(HOP_PAUSE).reverse().forever();
     button.onTap([this] {

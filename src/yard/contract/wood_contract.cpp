@@ -7,6 +7,7 @@
 #include "yard/contract/contract_terms.h"
 #include "yard/current_yard.h"
 #include "yard/fleet/refusals.h"
+#include "yard/hud/side_buttons.h"
 #include "yard/rail_yard.h"
 
 namespace quorvel {
@@ -19,8 +20,6 @@ constexpr double BAR_ALPHA = 0.7;
 constexpr std::string_view WIDEST_DEADLINE = "Pending:\n00h 00m 00s";
 constexpr double BADGE_GAP = 30;
 constexpr double GAP = 10;
-/// The add-wood button keeps clear of the offers that slide in from the right edge.
-constexpr double SIDE_BUTTON_ROOM = 135;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void WoodContract::placeWidgets() {
     _woodIcon.setPosition({engineer.x, engineer.bottom() + scaleValue(2 * GAP)});
     _woodText.alignRight(_woodIcon.x - scaleValue(GAP));
     _woodText.alignCenterY(_woodIcon.bounds().center().y);
-    _addWoodButton.alignRight(screenWidth() - scaleValue(SIDE_BUTTON_ROOM));
+    _addWoodButton.alignRight(SideButtons::clearOfOffers());
     _addWoodButton.y = _woodIcon.y;
 }
 

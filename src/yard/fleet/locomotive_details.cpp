@@ -20,9 +20,6 @@ constexpr double PANEL_WIDTH = 250;
 constexpr double PANEL_GAP = 30;
 constexpr double RIBBON_ABOVE_PANEL = 60;
 constexpr double BOTTOM_MARGIN = 12;
-/// Between the panel and the offers at the screen's right edge, whose frames both reach a little past their
-/// boxes.
-constexpr double SIDE_OFFER_GAP = 12;
 constexpr double FIRST_BUTTON_TOP = 30;
 constexpr double BUTTON_STEP = 60;
 constexpr double DISABLED_ALPHA = 0.2;
@@ -59,7 +56,7 @@ Rect LocomotiveDetails::addPanel(const ATrain& train) {
     // An offer may slide in while the panel is open, so the panel always leaves their room free. Where that
     // leaves no room on the locomotive's right, the panel stands on its left rather than over it.
     const Rect locomotive = train.view.screenBounds();
-    const double rightmost = screenWidth() - scaleValue(SideButtons::WIDTH + SIDE_OFFER_GAP) - panel.width();
+    const double rightmost = SideButtons::clearOfOffers() - panel.width();
     const double onLeft = locomotive.x - scaleValue(PANEL_GAP) - panel.width();
     panel.x = std::min(locomotive.right() + scaleValue(PANEL_GAP), rightmost);
     if (panel.x < locomotive.right() && onLeft >= 0) panel.x = onLeft;

@@ -26,8 +26,15 @@ constexpr double LATER_OFFER_SECONDS = 40;
 constexpr double SLIDE_SECONDS = 1;
 constexpr double SLIDE_IN_DELAY = 0.6;
 constexpr int LIKE_COINS = 3000;
+/// Between the offers and whatever keeps clear of them, as their frames and others' reach a little past their
+/// boxes.
+constexpr double CLEARANCE = 12;
 
 }  // namespace
+
+double SideButtons::clearOfOffers() {
+    return screenWidth() - scaleValue(WIDTH + CLEARANCE);
+}
 
 void SideButtons::offerAtStart() {
     if (tryToOfferVideo(FIRST_OFFER_SECONDS)) return;

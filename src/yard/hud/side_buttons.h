@@ -11,6 +11,9 @@ public:
     /// Each offer stands this many points wide against the right edge of the screen.
     static constexpr double WIDTH = 130;
 
+    /// The screen x that other controls keep left of, so that no offer slides in over them.
+    static double clearOfOffers();
+
     void offerAtStart();
     /// Offers a video, by chance, unless one is on offer.
     void layoutRewardedVideoButton();

@@ -41,19 +41,24 @@ inline constexpr YardSignal::Odds DWARF_ODDS{.star = 0.17, .usualPay = 0.9, .usu
 inline constexpr YardSignal::Odds BIG_ODDS{.star = 0.4, .usualPay = 0.8, .usualMultiple = 2};
 inline constexpr YardSignal::Odds FARTHEST_ODDS{.star = 0.5, .usualPay = 0.8, .usualMultiple = 2};
 
+// A pin rises high over its signal and bobs down past it. The second dwarf signal stands at the lower left
+// end of the tracks, where no berthed locomotive, coin or fuel icon lies above or just below it, and the
+// fourth above the upper right end of the berths, clear of the first mast's pin. Beside the tracks of the
+// first and third, no place clear of every berth is also clear of the buttons and offers at the screen's
+// edges, so they stay amid the berths.
 inline constexpr std::array DWARF_SIGNALS{
     YardSignal{"dwarf_1", 1, Piece::middle_track, {0, 0}, DWARF_LOOK, 0.3, DWARF_ODDS},
-    YardSignal{"dwarf_2", 2, Piece::left_track_1, {0, -60}, DWARF_LOOK, 0.3, DWARF_ODDS},
+    YardSignal{"dwarf_2", 2, Piece::left_track_2, {-100, -3}, DWARF_LOOK, 0.3, DWARF_ODDS},
     YardSignal{"dwarf_3", 3, Piece::right_track_1, {0, -120}, DWARF_LOOK, 1, DWARF_ODDS},
-    YardSignal{"dwarf_4", 4, Piece::right_track_2, {0, -180}, DWARF_LOOK, 0.5, DWARF_ODDS},
+    YardSignal{"dwarf_4", 4, Piece::right_track_2, {0, -225}, DWARF_LOOK, 0.5, DWARF_ODDS},
 };
 
 // A mast is drawn over the trains, so each stands beside the nearest track of its level but beyond the reach
 // of the longest locomotive on any berth: the first and second just past the upper right end of the berths,
 // the third past their lower left end.
 inline constexpr std::array BIG_SIGNALS{
-    YardSignal{"big signal 1", 4, Piece::right_track_2, {20, -11}, MAST_LOOK, 0.3, BIG_ODDS},
-    YardSignal{"big signal 2", 5, Piece::right_track_2, {50, -505}, MAST_LOOK, 0.3, BIG_ODDS},
+    YardSignal{"big signal 1", 4, Piece::right_track_2, {45, -11}, MAST_LOOK, 0.3, BIG_ODDS},
+    YardSignal{"big signal 2", 5, Piece::right_track_2, {70, -505}, MAST_LOOK, 0.3, BIG_ODDS},
     YardSignal{"big signal 3", 7, Piece::left_track_2, {-62, -590}, MAST_LOOK, 0.1, FARTHEST_ODDS},
 };
 
