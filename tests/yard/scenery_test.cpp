@@ -118,5 +118,23 @@ TEST_F(YardScenery, NoPinHidesALocomotiveItsIconsAnUpgradeOrAnotherPin) {
     }
 }
 
+// The first yard a player sees has one track, one switcher and the first dwarf signal.
+TEST_F(YardScenery, TheFirstPinOfAOneTrackYardLeavesItsSwitcherFree) {
+    for (const std::string_view model : modelsOf(true)) {
+        SCOPED_TRACE(model);
+        open({.tracks = 1}, [&] {
+            Saved::remove_locomotive(locomotive().id);
+            Saved::add_locomotive(LocomotiveRecord::bought(model), currentYard().name);
+        });
+        app.runUntil([&] { return !app.findAll<Pin>().empty(); }, 900);
+        ASSERT_EQ(app.findAll<Pin>().size(), 1);
+        for (double swing = 0; swing < 2; swing += 0.1) {
+            app.run(0.1);
+            std::string what;
+            EXPECT_FALSE(coversFleet(drawnArea(*app.findAll<Pin>().front()), what)) << "over " << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -45,9 +45,10 @@ inline constexpr YardSignal::Odds FARTHEST_ODDS{.star = 0.5, .usualPay = 0.8, .u
 // end of the tracks, where no berthed locomotive, coin or fuel icon lies above or just below it, and the
 // fourth above the upper right end of the berths, clear of the first mast's pin. Beside the tracks of the
 // first and third, no place clear of every berth is also clear of the buttons and offers at the screen's
-// edges, so they stay amid the berths.
+// edges, so they stay amid the berths; the first stands a little down the track from the middle berth, so
+// that in a yard of one track, the first a player sees, its pin leaves the switcher free.
 inline constexpr std::array DWARF_SIGNALS{
-    YardSignal{"dwarf_1", 1, Piece::middle_track, {0, 0}, DWARF_LOOK, 0.3, DWARF_ODDS},
+    YardSignal{"dwarf_1", 1, Piece::middle_track, {-30, 17}, DWARF_LOOK, 0.3, DWARF_ODDS},
     YardSignal{"dwarf_2", 2, Piece::left_track_2, {-100, -3}, DWARF_LOOK, 0.3, DWARF_ODDS},
     YardSignal{"dwarf_3", 3, Piece::right_track_1, {0, -120}, DWARF_LOOK, 1, DWARF_ODDS},
     YardSignal{"dwarf_4", 4, Piece::right_track_2, {0, -225}, DWARF_LOOK, 0.5, DWARF_ODDS},

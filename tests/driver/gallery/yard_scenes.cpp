@@ -75,6 +75,7 @@ void addTracks(Scenes& scenes) {
     });
     scenes.push_back({"yard-fuel-after-coin", {owning({}), emptyAndEarning, IN_YARD, "coin", 2}});
     scenes.push_back({"yard-signal-pins", {owning(fullYard(TRACKS_PER_LEVEL)), IN_YARD, 60}});
+    scenes.push_back({"yard-first-signal-pin", {owning(fullYard(1)), IN_YARD, 60}});
     scenes.push_back({"yard-northern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(4)}});
     scenes.push_back({"yard-southern-end", {owning(fullYard(MAX_TRACKS)), IN_YARD, scrolling(-2)}});
 }
