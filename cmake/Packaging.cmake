@@ -24,13 +24,23 @@ install(CODE "
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
 ")
 
-# The changelog, the AppStream release and the program's --version must all tell the same version.
+# The changelog, the AppStream release, the program's --version and the shipped backend must all tell the same
+# version. The game offers an upgrade whenever its backend names another one than its own.
+set(BACKEND_CONFIGURATION ${PROJECT_SOURCE_DIR}/data/backend/Configuration/qvl-config.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PACKAGING_DIR}/changelog.in
+             ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml ${BACKEND_CONFIGURATION})
 file(STRINGS ${PACKAGING_DIR}/changelog.in latest LIMIT_COUNT 1)
 file(READ ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml metainfo)
 string(FIND "${latest}" "quorvel (${PROJECT_VERSION})" changelogAt)
 string(FIND "${metainfo}" "<release version=\"${PROJECT_VERSION}\"" metainfoAt)
 if(NOT changelogAt EQUAL 0 OR metainfoAt LESS 0)
   message(FATAL_ERROR "packaging/changelog.in and the AppStream file need an entry for ${PROJECT_VERSION}")
+endif()
+file(READ ${BACKEND_CONFIGURATION} backendConfiguration)
+string(JSON backendVersion ERROR_VARIABLE backendError GET "${backendConfiguration}" version)
+if(NOT backendVersion STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "data/backend/Configuration/qvl-config.json must give the version ${PROJECT_VERSION}, "
+                      "not \"${backendVersion}\"")
 endif()
 configure_file(${PACKAGING_DIR}/changelog.in ${PACKAGING_BUILD_DIR}/changelog @ONLY)
 execute_process(COMMAND gzip -9nc ${PACKAGING_BUILD_DIR}/changelog
@@ -63,6 +73,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, ca-certificates")
+# xdg-open finds the player's browser for the game's links.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, ca-certificates, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

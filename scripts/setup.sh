@@ -7,7 +7,7 @@ play_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libbox2d-dev libsqlite3-dev
     nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libnotify-dev libcli11-dev libfmt-dev
-    libstb-dev libfreetype-dev libpng-dev fonts-lato fonts-dseg fonts-liberation2 help2man
+    libstb-dev libfreetype-dev libpng-dev fonts-lato fonts-dseg fonts-liberation2 help2man xdg-utils
 )
 test_packages=(
     libgtest-dev libgmock-dev libx11-dev ccache mold

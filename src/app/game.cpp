@@ -50,7 +50,8 @@ void Game::start() {
     setState(firstScreen());
     platform().gameServices.signIn();
     if (SharedObjectModel::get_run_count() == RUN_COUNT_OF_RATE_PROMPT) askForRating();
-    if (model().isNewVersion) {
+    // Only a deployment on a store has somewhere to upgrade from.
+    if (model().isNewVersion && !platform().settings.addresses.storePage.empty()) {
         offerStorePage("There is a new version available! Would you like to upgrade now?", "Yes",
                        "No, thanks");
     }

@@ -1,20 +1,41 @@
 #include "platform/browser.h"
 
+#include <fmt/format.h>
+
+#include "engine/assets/resource_directory.h"
 #include "platform/web_address.h"
 
 namespace quorvel {
 
 void Browser::open(const std::string& address) {
-    const auto refuse = [this](std::string why) {
-        _dialogs.confirm("The page cannot be opened", std::move(why), "Okay");
-    };
     if (address.empty()) {
         refuse("No address is set for this page in this copy of the game.");
     } else if (!isWebAddress(address)) {
         refuse("Its address is not a web address.");
-    } else if (!launch(address)) {
-        refuse("No browser could be started. The address is " + address);
+    } else {
+        launchOrExplain(address);
     }
+}
+
+void Browser::openShipped(const std::filesystem::path& page) {
+    const std::filesystem::path file = resourceDirectory() / page;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return refuse(fmt::format("This copy of the game has lost the page {}.", file.string()));
+    }
+    launchOrExplain(fileAddress(std::filesystem::absolute(file, error)));
+}
+
+// The dialog is the browser's, which lives as long as the game's services, so it may come after the screen
+// that asked has gone.
+void Browser::launchOrExplain(const std::string& address) {
+    launch(address, [this, address](bool isOpen) {
+        if (!isOpen) refuse("No browser could be started. The address is " + address);
+    });
+}
+
+void Browser::refuse(std::string why) {
+    _dialogs.confirm("The page cannot be opened", std::move(why), "Okay");
 }
 
 }  // namespace quorvel

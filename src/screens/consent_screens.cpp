@@ -38,6 +38,15 @@ constexpr std::string_view DATA_NOTICE =
     "By tapping 'Proceed', you accept the updated Privacy Policy, and that you were informed about your "
     "rights in accordance with GDPR.";
 
+/// Where a copy of the game names no policy of its own, the one that comes with it says what it does.
+constexpr const char* SHIPPED_PRIVACY_POLICY = "data/privacy-policy.html";
+
+void openPrivacyPolicy() {
+    const std::string& page = platform().settings.addresses.privacyPolicy;
+    if (page.empty()) return platform().browser.openShipped(SHIPPED_PRIVACY_POLICY);
+    platform().browser.open(page);
+}
+
 /// The map's content comes from whoever the settings name, so a deployment names its own sources.
 std::string mapNotice() {
     const std::string& provider = platform().settings.addresses.mapProvider;
@@ -95,7 +104,7 @@ GDPR::GDPR() {
 
     auto& policy =
         addCenteredButton(*this, "Privacy Policy", notice.bounds().bottom() + scaleValue(DATA_LINK_GAP));
-    policy.onClick(openPage(platform().settings.addresses.privacyPolicy));
+    policy.onClick(openPrivacyPolicy);
     addProceed(*this, policy, IS_GDPR_PROCEED);
 }
 

@@ -54,15 +54,21 @@ MainMenu::MainMenu() {
         choices.add<Button>("Credits").onClick(goTo(APP_STATE_CREDITS)).setPosition({rightColumn, thirdRow});
     }
 
-    auto& social = add<Picture>("FB-fLogo-Blue-broadcast-2", ICON_SIZE);
-    social.alignCenterX(model().config ? ranking.bounds().center().x : middle);
-    social.y = thirdRow;
-    social.onTap(openPage(platform().settings.addresses.socialPage));
-
+    DisplayObject* social = addSocialIcon(model().config ? ranking.bounds().center().x : middle, thirdRow);
     if (!SharedObjectModel::test_and_set(IS_INTRO_SHOWED)) showIntro(choices, social);
 }
 
-void MainMenu::showIntro(Sprite& choices, DisplayObject& social) {
+DisplayObject* MainMenu::addSocialIcon(double centerX, double top) {
+    const std::string& page = platform().settings.addresses.socialPage;
+    if (page.empty()) return nullptr;
+    auto& social = add<Picture>("FB-fLogo-Blue-broadcast-2", ICON_SIZE);
+    social.alignCenterX(centerX);
+    social.y = top;
+    social.onTap(openPage(page));
+    return &social;
+}
+
+void MainMenu::showIntro(Sprite& choices, DisplayObject* social) {
     choices.visible = false;
     auto& intro = add<Sprite>("intro");
     const Rect panel = addReadingPanel(intro, "WELCOME", evenSize(18));
@@ -72,16 +78,18 @@ void MainMenu::showIntro(Sprite& choices, DisplayObject& social) {
     intro.add<TextField>(INTRO, style, box).centerOn(panel.center());
 
     // The social icon stays usable, so it steps out from behind the panel.
-    const Point socialHome = social.position();
-    social.alignRight(panel.x - scaleValue(ICON_GAP));
-    social.alignBottom(panel.bottom());
+    const Point socialHome = social ? social->position() : Point{};
+    if (social) {
+        social->alignRight(panel.x - scaleValue(ICON_GAP));
+        social->alignBottom(panel.bottom());
+    }
 
     auto& gotIt = addCenteredButton(intro, "Got it", 0, Button::SMALL);
     gotIt.alignBottom(panel.bottom() - scaleValue(INTRO_BOTTOM_MARGIN));
-    gotIt.onClick([&intro, &choices, &social, socialHome] {
+    gotIt.onClick([&intro, &choices, social, socialHome] {
         intro.dispose();
         choices.visible = true;
-        social.setPosition(socialHome);
+        if (social) social->setPosition(socialHome);
     });
 }
 

@@ -10,7 +10,9 @@ public:
     MainMenu();
 
 private:
-    void showIntro(Sprite& choices, DisplayObject& social);
+    /// Null when this copy of the game has no social page to show.
+    DisplayObject* addSocialIcon(double centerX, double top);
+    void showIntro(Sprite& choices, DisplayObject* social);
 };
 
 }  // namespace quorvel

@@ -124,6 +124,17 @@ TEST_F(StartUp, OnlyADeploymentWithAStorePageAsksForARating) {
     EXPECT_THAT(app.browser().opened, ElementsAre(page));
 }
 
+TEST_F(StartUp, OnlyADeploymentWithAStorePageOffersANewVersion) {
+    app.network.answers["qvl-config.json"] = R"({"version": "99.0.0"})";
+    const Settings shipped = Settings::load(resourceDirectory() / "data/settings.json");
+    for (const auto& [storePage, title] :
+         {std::pair{shipped.addresses.storePage, ""}, {app.settings.addresses.storePage, UPGRADE_PROMPT}}) {
+        app.settings.addresses.storePage = storePage;
+        app.start();
+        EXPECT_EQ(app.dialogTitle(), title) << storePage;
+    }
+}
+
 TEST_F(StartUp, ImmersiveModeFollowsTheMajorVersionOfTheSystem) {
     for (const auto& [version, isImmersive] :
          {std::pair{"4.4.2", false}, {"5.1", true}, {"10", true}, {"12.0.1", true}, {"", false}}) {

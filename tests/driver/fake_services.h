@@ -39,9 +39,9 @@ struct FakeBrowser final : Browser {
     std::vector<std::string> opened;
 
 private:
-    bool launch(const std::string& webAddress) override {
-        opened.push_back(webAddress);
-        return true;
+    void launch(const std::string& address, OnLaunched done) override {
+        opened.push_back(address);
+        done(true);
     }
 };
 

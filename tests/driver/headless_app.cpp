@@ -6,6 +6,7 @@
 #include "engine/assets/resource_directory.h"
 #include "engine/runtime.h"
 #include "model/shared_object_model.h"
+#include "platform/desktop/opener_browser.h"
 #include "platform/desktop/static_backend.h"
 #include "platform/platform.h"
 
@@ -47,13 +48,16 @@ struct HeadlessApp::Run {
     Overlays overlays{app.settings};
     FakeHost host{app.traits};
     FakeBrowser browser{overlays.dialogs()};
+    std::unique_ptr<OpenerBrowser> opener =
+        app.opener.empty() ? nullptr
+                           : std::make_unique<OpenerBrowser>(overlays.dialogs(), app._mailbox, app.opener);
     StaticBackend backend{app.settings.backend.base, app.network, app._mailbox};
     FakeGameServices gameServices{app.settings, overlays.dialogs()};
     GameServices noGameServices;
     Platform platform{{
         .settings = app.settings,
         .host = host,
-        .browser = browser,
+        .browser = opener ? static_cast<Browser&>(*opener) : browser,
         .dialogs = overlays.dialogs(),
         .reachability = app.network,
         .backend = backend,

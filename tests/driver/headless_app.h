@@ -43,6 +43,8 @@ public:
     MemoryStorage storage;
     FakeNetwork network{_mailbox};
     FakeNotifications notifications;
+    /// When set, pages go to this program as they do on the desktop, and `browser()` sees none of them.
+    std::string opener;
 
     /// Changes the saved progress through SharedObjectModel, whether or not the game runs.
     void arrange(const std::function<void()>& changes);

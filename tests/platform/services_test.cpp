@@ -3,6 +3,7 @@
 #include "driver/fake_services.h"
 #include "engine/core/wall_clock.h"
 #include "platform/desktop/tick_pacer.h"
+#include "platform/web_address.h"
 #include "support/temp_folder.h"
 
 namespace quorvel {
@@ -63,6 +64,12 @@ TEST_F(ServicesTest, TheBrowserOpensOnlyWebAddressesAndExplainsTheRest) {
     EXPECT_THAT(browser.opened, ElementsAre("HTTPS://example.com", "http://example.com/?a=1"));
     ASSERT_EQ(dialogs.shown.size(), 6);
     EXPECT_THAT(dialogs.shown.front().text, HasSubstr("No address is set"));
+}
+
+TEST(FileAddress, EscapesAllButThePlainLettersOfAPath) {
+    EXPECT_EQ(fileAddress("/usr/share/games/quorvel/data/privacy-policy.html"),
+              "file:///usr/share/games/quorvel/data/privacy-policy.html");
+    EXPECT_EQ(fileAddress("/a b/\xC3\xBC#?%~.html"), "file:///a%20b/%C3%BC%23%3F%25~.html");
 }
 
 TEST_F(ServicesTest, AchievementsAndEachDaysBestScoreOutlastTheRun) {

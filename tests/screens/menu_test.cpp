@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "driver/app_test.h"
 
 namespace quorvel {
@@ -115,6 +117,33 @@ TEST_F(Screens, TheMenuOpensTheSocialPageAndTheLeaderboard) {
     app.tap("Ranking");
     app.tick();
     EXPECT_THAT(app.dialogTitle(), testing::Not(IsEmpty()));
+}
+
+TEST_F(Screens, WithoutASocialPageTheMenuOffersNoneAndKeepsItsPlaces) {
+    app.arrangeReturningPlayer();
+    const auto placesOfTheButtons = [this] {
+        std::vector<Rect> places;
+        for (const char* button : {"Play", "Ranking", "ranking", "History", "Credits"})
+            places.push_back(app.get(button).screenBounds());
+        return places;
+    };
+    app.start();
+    const std::vector<Rect> withPage = placesOfTheButtons();
+
+    app.settings.addresses.socialPage.clear();
+    app.start();
+    EXPECT_FALSE(app.shows(SOCIAL_ICON));
+    EXPECT_EQ(placesOfTheButtons(), withPage);
+
+    app.kill();
+    app.storage = {};
+    app.start();
+    app.tap("PROCEED");
+    app.tap("PROCEED");
+    EXPECT_TRUE(app.shows("WELCOME"));
+    EXPECT_FALSE(app.shows(SOCIAL_ICON));
+    app.tap("Got it");
+    EXPECT_EQ(placesOfTheButtons(), withPage);
 }
 
 TEST_F(Screens, WithoutAConfigurationTheMenuHasNoCredits) {

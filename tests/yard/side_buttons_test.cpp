@@ -47,6 +47,21 @@ TEST_F(SideOffers, TheSocialPagePaysOnceAndAnIgnoredOfferGoesAway) {
     EXPECT_EQ(yard().sideButtons.numChildren(), 0);
 }
 
+TEST_F(SideOffers, WithoutASocialPageNoLikeIsOfferedNorPaid) {
+    app.settings.addresses.socialPage.clear();
+    open({});
+    app.run(2);
+    EXPECT_FALSE(app.shows("like-us-button"));
+
+    app.chance.always = 0.65;
+    open({.coins = 1});
+    app.run(2);
+    app.tap("rv-coins");
+    app.run(10);
+    EXPECT_EQ(Saved::get_coins(), 1001);
+    EXPECT_FALSE(app.shows("like-us-button"));
+}
+
 TEST(SideOffersBesideDetails, NeitherOverlapsTheOtherNorTheLocomotiveOnAnyScreen) {
     for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
         HeadlessApp app(screen);

@@ -5,17 +5,10 @@
 #include "engine/assets/resource_directory.h"
 #include "platform/desktop/local_game_services.h"
 #include "platform/desktop/notifier_client.h"
+#include "platform/desktop/opener_browser.h"
 
 namespace quorvel {
 namespace {
-
-class SystemBrowser final : public Browser {
-public:
-    using Browser::Browser;
-
-private:
-    bool launch(const std::string& webAddress) override { return SDL_OpenURL(webAddress.c_str()) == 0; }
-};
 
 void wakeEventLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -36,7 +29,7 @@ DesktopServices::DesktopServices(const Setup& setup)
       _host(setup.window),
       _backend(setup.settings.backend.base, _transport, _mailbox),
       _reachability(setup.settings.backend.base, _transport, _mailbox),
-      _browser(std::make_unique<SystemBrowser>(setup.dialogs)),
+      _browser(std::make_unique<OpenerBrowser>(setup.dialogs, _mailbox)),
       _notifications(makeNotifications(setup)),
       _gameServices(makeGameServices(setup)),
       _platform({.settings = setup.settings,

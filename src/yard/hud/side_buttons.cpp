@@ -80,8 +80,10 @@ void SideButtons::watchVideo(const VideoOffer& offer) {
     platform().rewardedVideo.load();
 }
 
+// A copy of the game without a social page has nothing to like, and so pays nothing for it.
 void SideButtons::offerLike() {
-    if (_fbLikeButton || Saved::is_set(WAS_FB_LIKED)) return;
+    if (_fbLikeButton || Saved::is_set(WAS_FB_LIKED) || platform().settings.addresses.socialPage.empty())
+        return;
     _fbLikeButton = slideIn("like-us-button");
     _fbLikeButton->onTap([this] { onLikeUsButtonTap(); });
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/browser.h"
+#include "platform/mailbox.h"
+
+namespace quorvel {
+
+/// Hands each address to the desktop's opener, a program such as xdg-open that finds the user's browser, and
+/// takes the opener's exit status for its verdict. That status is waited for on a thread of its own, as an
+/// opener may take as long as the browser it starts, and an opener still running when the game ends is left
+/// to finish alone.
+class OpenerBrowser final : public Browser {
+public:
+    /// `opener` is a path, or a name to look for on PATH.
+    OpenerBrowser(Dialogs& dialogs, Mailbox& gameThread, std::string opener = "xdg-open");
+    ~OpenerBrowser() override;
+
+    OpenerBrowser(const OpenerBrowser&) = delete;
+    OpenerBrowser& operator=(const OpenerBrowser&) = delete;
+
+private:
+    class Line;
+
+    void launch(const std::string& address, OnLaunched done) override;
+
+    std::string _opener;
+    std::shared_ptr<Line> _line;
+};
+
+}  // namespace quorvel
