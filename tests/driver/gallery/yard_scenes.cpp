@@ -69,9 +69,8 @@ void addTracks(Scenes& scenes) {
                        shot("yard-longest-locomotives-north"), lookingAt("factory"),
                        shot("yard-longest-locomotives-factory")}});
     const Step emptyAndEarning = saving([] {
-        const std::string& id = currentYard().locomotives.front().id;
-        while (!Saved::get_locomotive_by_id(id)->needsFuel()) Saved::update_locomotive_work(id);
-        Saved::update_locomotive_waiting_earnings(id, 900);
+        emptyTank(0);
+        Saved::update_locomotive_waiting_earnings(currentYard().locomotives.front().id, 900);
     });
     scenes.push_back({"yard-fuel-after-coin", {owning({}), emptyAndEarning, IN_YARD, "coin", 2}});
     scenes.push_back({"yard-signal-pins", {owning(fullYard(TRACKS_PER_LEVEL)), IN_YARD, 60}});
