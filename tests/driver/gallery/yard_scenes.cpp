@@ -59,7 +59,9 @@ void addTracks(Scenes& scenes) {
         for (int works = 0; works < 3; ++works)
             Saved::update_locomotive_work(currentYard().locomotives.at(2).id);
     });
-    scenes.push_back({"yard-busy", {owning(fullYard(MAX_TRACKS)), busy, IN_YARD, 45}});
+    scenes.push_back({"yard-busy",
+                      {owning(fullYard(MAX_TRACKS)), busy, IN_YARD, 45, shot("yard-busy"),
+                       lookingAt("status"), shot("yard-busy-working")}});
     const Step longestOnly = saving([] { Saved::remove_locomotive(currentYard().locomotives.front().id); });
     scenes.push_back({"yard-longest-locomotives",
                       {owning({.tracks = MAX_TRACKS,
