@@ -49,11 +49,11 @@ Bitmap Runtime::drawToBitmap(const DisplayObject& object) {
     return renderer().drawToBitmap(list, {});
 }
 
-Bitmap Runtime::drawStageToBitmap() {
+Bitmap Runtime::drawStageToBitmap(std::optional<Size> picture) {
     DrawList list;
     list.clear(_stage.size());
     _stage.draw(list, {});
-    return renderer().drawToBitmap(list, SdlRenderer::BACKGROUND);
+    return renderer().drawToBitmap(list, SdlRenderer::BACKGROUND, picture.value_or(_stage.size()));
 }
 
 SdlRenderer& Runtime::renderer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 
 #include "engine/animation/value_tweener.h"
@@ -31,7 +32,8 @@ public:
 
     /// The object alone, in its own space, on a transparent ground.
     Bitmap drawToBitmap(const DisplayObject& object);
-    Bitmap drawStageToBitmap();
+    /// Without a size, the stage's own. A picture of another size holds the stage in its middle, with bars.
+    Bitmap drawStageToBitmap(std::optional<Size> picture = {});
 
     Stage& stage() { return _stage; }
     Juggler& frameClock() { return _frameClock; }

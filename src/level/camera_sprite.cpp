@@ -34,11 +34,20 @@ void CameraSprite::followDragsOn(DisplayObject& surface, std::function<void()> o
     });
 }
 
+void CameraSprite::onScroll(const Owner& owner, std::function<void()> handler) {
+    std::erase_if(_scrollListeners, [](const Listener& listener) { return !listener.owner.isAlive(); });
+    _scrollListeners.push_back({owner.lifeline(), std::move(handler)});
+}
+
 void CameraSprite::step() {
     y = -std::clamp(std::lerp(scrollOffset(), _target, PAN_EASING), -_reach, _reach);
-    if (std::abs(scrollOffset() - _target) >= CLOSE_ENOUGH) return;
-    y = -_target;
-    _pan.cancel();
+    if (std::abs(scrollOffset() - _target) < CLOSE_ENOUGH) {
+        y = -_target;
+        _pan.cancel();
+    }
+    for (const Listener& listener : _scrollListeners) {
+        if (listener.owner.isAlive()) listener.handler();
+    }
 }
 
 }  // namespace quorvel

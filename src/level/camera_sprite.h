@@ -21,10 +21,19 @@ public:
 
     /// Lets a drag on `surface` scroll the world. `onStep` is called before each step of a drag.
     void followDragsOn(DisplayObject& surface, std::function<void()> onStep);
+    /// Calls back after each step of the view, before it is drawn, for as long as `owner` lives. The handler
+    /// may not ask for more calls.
+    void onScroll(const Owner& owner, std::function<void()> handler);
 
 private:
+    struct Listener {
+        Lifeline owner;
+        std::function<void()> handler;
+    };
+
     void step();
 
+    std::vector<Listener> _scrollListeners;
     double _reach = 0;
     double _target = 0;
     double _offsetAtGrab = 0;

@@ -14,6 +14,7 @@ constexpr int MOST_COINS_IN_A_BURST = 30;
 constexpr double COIN_SOUND_CHANCE = 0.2;
 constexpr double LABEL_POINTS = 18;
 constexpr double LABEL_DRIFT = 100;
+constexpr double LABEL_SECONDS = 1;
 constexpr double PERFECT_SECONDS = 3;
 constexpr double PERFECT_RISE = 200;
 /// Around whatever rises. The star dips by as much before it sets off.
@@ -41,7 +42,7 @@ void stepAside(DisplayObject& object, double rise, const Rect& lane) {
 CashEffects::CashEffects()
     : _coins(add<Sprite>()),
       _amount(add<Sprite>()),
-      _cashValueText(_amount.add<TextField>("", plainText(LABEL_POINTS))) {
+      _cashValueText(_amount.add<TextField>("", outlinedText(LABEL_POINTS))) {
     touchable = false;
     _earnings.calculateMultipliers();
 }
@@ -52,7 +53,7 @@ void CashEffects::giveCash(int value, Point point) {
         burstCoin(point).show_from_success(_cover);
         if (rng().chance(COIN_SOUND_CHANCE)) playSound("coin magic 04");
     }
-    floatLabel("+" + std::to_string(value), WHITE, point, -LABEL_DRIFT);
+    floatLabel("+" + std::to_string(value), GAIN_INK, point, -LABEL_DRIFT);
     SharedObjectModel::update_coins(value);
 }
 
@@ -70,7 +71,7 @@ void CashEffects::showLoss(int value, Point point) {
     _captions.forget();
     for (int count = std::min(value, MOST_COINS_IN_A_BURST); count > 0; --count)
         burstCoin(point).show_from_fail(_cover);
-    floatLabel("-" + std::to_string(value), BLACK, point, LABEL_DRIFT);
+    floatLabel("-" + std::to_string(value), LOSS_INK, point, LABEL_DRIFT);
 }
 
 SmallCoin& CashEffects::burstCoin(Point point) {
@@ -123,19 +124,21 @@ void CashEffects::keepClearOf(DisplayObject& caption) {
 }
 
 // There is one label, so only the latest amount shows.
-void CashEffects::floatLabel(std::string_view text, Color color, Point point, double drift) {
+void CashEffects::floatLabel(std::string_view text, Ink ink, Point point, double drift) {
     _cashValueText.setText(text);
-    _cashValueText.setColor(color);
+    _cashValueText.setColor(ink.letters);
+    _cashValueText.setOutlineColor(ink.outline);
     _cashValueText.alpha = 1;
     _cashValueText.visible = true;
     _amount.setPosition({});
     _cashValueText.alignCenterX(point.x + scaleValue(20));
     _cashValueText.alignBottom(point.y);
     MAIN_JUGGLER()
-        .add(_labelTween.reset(_cashValueText, 1))
+        .add(_labelTween.reset(_cashValueText, LABEL_SECONDS))
         .moveBy({0, scaleValue(drift)})
-        .fadeTo(0)
         .onComplete([this] { _cashValueText.visible = false; });
+    // An outline fades faster than its letters, so like "PERFECT" the amount stays whole until near the end.
+    MAIN_JUGGLER().add(_labelFade.reset(_cashValueText, LABEL_SECONDS)).fadeTo(0).ease(Ease::in);
     makeWay();
 }
 

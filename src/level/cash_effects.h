@@ -37,9 +37,19 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    /// The letters, and the outline that keeps them readable on any ground.
+    struct Ink {
+        Color letters;
+        Color outline;
+    };
+    /// A gain is written as "PERFECT" is; a loss in black, edged in white so that it reads on dark ground
+    /// too.
+    static constexpr Ink GAIN_INK{.letters = WHITE, .outline = BLACK};
+    static constexpr Ink LOSS_INK{.letters = BLACK, .outline = WHITE};
+
     SmallCoin& burstCoin(Point point);
     bool isBeneathCaption(const Rect& coin);
-    void floatLabel(std::string_view text, Color color, Point point, double drift);
+    void floatLabel(std::string_view text, Ink ink, Point point, double drift);
     void makeWay();
 
     Earnings _earnings;
@@ -48,6 +58,7 @@ private:
     Sprite& _amount;
     TextField& _cashValueText;
     Tween _labelTween;
+    Tween _labelFade;
     /// The star and its label.
     Ref<Sprite> _award;
     Captions _captions{*this};

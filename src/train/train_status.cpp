@@ -1,6 +1,7 @@
 #include "train/train_status.h"
 
 #include "engine/display/quad.h"
+#include "widgets/dark_bar.h"
 #include "widgets/layout.h"
 #include "widgets/level_clock.h"
 
@@ -14,6 +15,8 @@ constexpr double STARTUP_POINTS = 10;
 constexpr Point STARTUP_LABEL{0, 5};
 constexpr double WORKING_POINTS = 14;
 constexpr Point WORKING_LABEL{-30, -15};
+/// The faintest that the working label gets while it pulses, at which its bar still sets it off about 6:1.
+constexpr double WORKING_PULSE_ALPHA = 0.65;
 
 }  // namespace
 
@@ -34,13 +37,19 @@ void TrainStatus::showColdStart(double seconds, std::function<void()> onReady) {
     MAIN_JUGGLER().tween(label, 0.4).fadeTo(0.2).reverse().forever();
 }
 
+// On a bar, as the buildings' countdowns are, since the label pulses over roofs, ballast and sand. Only the
+// writing pulses.
 void TrainStatus::showWorking() {
     clear();
-    MAIN_JUGGLER().tween(addLabel("", scaleValue(WORKING_POINTS), WORKING_LABEL), 1).fadeTo(0.5).forever();
+    TextField& label = addLabel("", scaleValue(WORKING_POINTS), WORKING_LABEL);
+    _bar = addDarkBar(label);
+    MAIN_JUGGLER().tween(label, 1).fadeTo(WORKING_PULSE_ALPHA).forever();
 }
 
 void TrainStatus::setRemainingTime(std::string_view time) {
-    if (_label) _label->format("Currently working\n{}", time);
+    if (!_label) return;
+    _label->format("Currently working\n{}", time);
+    if (_bar) fitDarkBar(*_bar, *_label);
 }
 
 TextField& TrainStatus::addLabel(std::string_view text, double size, Point place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/quad.h"
 #include "engine/display/sprite.h"
 #include "engine/display/text_field.h"
 
@@ -21,6 +22,7 @@ private:
     void showReady();
 
     Ref<TextField> _label;
+    Ref<Quad> _bar;
 };
 
 }  // namespace quorvel

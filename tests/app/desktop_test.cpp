@@ -1,9 +1,11 @@
 #include "driver/app_test.h"
+#include "driver/gallery/scene.h"
 #include "engine/assets/resource_directory.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/sdl_renderer.h"
 #include "level/level.h"
 #include "model/saved/progress_decoder.h"
 #include "platform/desktop/progress_database.h"
-#include "platform/desktop/window.h"
 #include "support/private_desktop.h"
 #include "support/program_folder.h"
 
@@ -196,6 +198,38 @@ TEST(PlayableScreen, KeepsToTheShapesThatTheGameIsLaidOutFor) {
     EXPECT_EQ(playableScreen({1024, 768}), (Size{1024, 768}));
     EXPECT_EQ(playableScreen({3840, 1080}), (Size{2400, 1080}));
     EXPECT_EQ(playableScreen({1080, 1920}), (Size{1080, 810}));
+}
+
+// So that its pictures show only what a player can see.
+TEST(PlayableScreen, TheAutomaticPlayerTakesItAsTheWindowDoesAndPhotographsItBetweenBars) {
+    const TempFolder folder;
+    for (const auto& [picture, screen] :
+         {std::pair{Size{2560, 1080}, Size{2400, 1080}}, {Size{1024, 1024}, Size{1024, 768}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", picture.width, picture.height));
+        Studio studio(picture, 1, folder.path());
+        studio.app.arrangeReturningPlayer();
+        studio.app.start();
+        EXPECT_EQ(studio.app.screen, screen);
+        studio.shoot("menu");
+
+        const Bitmap shot = Bitmap::load(folder / "menu.png").value();
+        ASSERT_EQ((Size{static_cast<double>(shot.width()), static_cast<double>(shot.height())}), picture);
+        const Rect place = letterboxed(screen, picture);
+        int barPixels = 0;
+        int gamePixels = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool isBackground = shot.at(x, y) == SdlRenderer::BACKGROUND;
+                if (place.contains({x + 0.5, y + 0.5})) {
+                    gamePixels += isBackground ? 0 : 1;
+                } else {
+                    barPixels += isBackground ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(barPixels, picture.width * picture.height - screen.width * screen.height);
+        EXPECT_GT(gamePixels, screen.width * screen.height * 0.99);
+    }
 }
 
 }  // namespace

@@ -169,9 +169,9 @@ std::set<std::string> HeadlessApp::missingAssets() const {
     return all;
 }
 
-void HeadlessApp::savePng(const std::filesystem::path& file) {
+void HeadlessApp::savePng(const std::filesystem::path& file, std::optional<Size> picture) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    if (!running().runtime.drawStageToBitmap().savePng(file))
+    if (!running().runtime.drawStageToBitmap(picture).savePng(file))
         throw DriverError("cannot write " + file.string());
 }
 

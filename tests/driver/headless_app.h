@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "driver/fake_network.h"
@@ -82,7 +83,8 @@ public:
     std::string dialogTitle() const;
     /// Every asset asked for in vain since this object was made.
     std::set<std::string> missingAssets() const;
-    void savePng(const std::filesystem::path& file);
+    /// A picture of another size than the screen shows it as a window of that size does.
+    void savePng(const std::filesystem::path& file, std::optional<Size> picture = {});
 
     // These begin anew with each launch.
     FakeHost& host();

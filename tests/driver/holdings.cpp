@@ -27,6 +27,11 @@ void sendAway(std::size_t index, double ms, std::string_view destination, int ea
     Saved::add_locomotive_to_work_list(id, nowMs() + ms, destination);
 }
 
+void emptyTank(std::size_t index) {
+    const std::string& id = currentYard().locomotives.at(index).id;
+    while (!Saved::get_locomotive_by_id(id)->needsFuel()) Saved::update_locomotive_work(id);
+}
+
 void completeUpgrade(Building building, int toLevel) {
     Saved::upgrade_building(currentYard().name, building, toLevel - 1);
     Saved::start_upgrading_building(currentYard().name, building, nowMs());

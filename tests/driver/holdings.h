@@ -23,6 +23,9 @@ void grant(const Holdings& holdings);
 /// Sends one of the current yard's locomotives, oldest first, on a work that ends in so many milliseconds.
 void sendAway(std::size_t index, double ms, std::string_view destination, int earnings = 0);
 
+/// Works one of the current yard's locomotives, oldest first, until it needs fuel.
+void emptyTank(std::size_t index);
+
 /// Lets the upgrade to that level end with the yard's next second.
 void completeUpgrade(Building building, int toLevel);
 

@@ -47,14 +47,16 @@ int run(int argc, const char* const* argv) {
     std::string size = "1136x640";
     CLI::App program("Plays Quorvel by itself, with no window.");
     program.require_subcommand(1)->fallthrough();
-    program.add_option("--size", size, "The screen in pixels")->type_name("WxH")->capture_default_str();
+    program.add_option("--size", size, "The window in pixels; the game keeps to the shapes that it has")
+        ->type_name("WxH")
+        ->capture_default_str();
     program.add_option("--seed", options.seed, "The same seed gives the same game")->capture_default_str();
     for (const Command& command : COMMANDS)
         command.addOptions(*program.add_subcommand(command.name, command.description), options);
     CLI11_PARSE(program, argc, argv);
 
     try {
-        options.screen = parseScreenSize(size);
+        options.window = parseScreenSize(size);
         for (const Command& command : COMMANDS) {
             if (program.got_subcommand(command.name)) command.run(options);
         }

@@ -57,6 +57,31 @@ TEST_F(Drawing, ALargeSlantedPictureShowsItsOwnPixels) {
     expectNear(runtime.drawStageToBitmap().at(200, 150), {0, 255, 0});
 }
 
+// Enlarged from a large page, as the yard's corner shade is on a big screen.
+TEST_F(Drawing, AMirroredPictureShowsItsOwnPixels) {
+    constexpr int SIDE = 1024;
+    constexpr std::array QUARTERS{Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255},
+                                  Rgba{255, 255, 255, 255}};
+    const Bitmap bitmap(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x)
+            bitmap.pixels()[y * SIDE + x] = QUARTERS.at(2 * (2 * y / SIDE) + 2 * x / SIDE);
+    }
+    auto& image = stage.add<Image>(Texture::fromBitmap(bitmap));
+    image.setSize({SIDE * 1.1, SIDE * 1.1});
+    for (const auto& [mirror, corner] : {std::pair{Point{-1, 1}, 1}, {Point{1, -1}, 2}, {Point{-1, -1}, 3}}) {
+        image.scaleX = mirror.x * std::abs(image.scaleX);
+        image.scaleY = mirror.y * std::abs(image.scaleY);
+        image.alignLeft(0);
+        image.alignTop(0);
+        const Bitmap picture = runtime.drawStageToBitmap();
+        for (const Point seen : {Point{10, 10}, Point{390, 290}}) {
+            SCOPED_TRACE(fmt::format("mirrored by {}, {} at {}, {}", mirror.x, mirror.y, seen.x, seen.y));
+            expectNear(picture.at(seen.x, seen.y), QUARTERS.at(corner));
+        }
+    }
+}
+
 TEST_F(Drawing, BatchesJoinOnlyWhereTheOrderCannotShow) {
     const Texture texture = filled({255, 0, 0, 255});
     stage.add<Image>(texture);

@@ -1,4 +1,6 @@
 #include "item/tree.h"
+#include "model/tables/prices.h"
+#include "widgets/counters.h"
 #include "yard/yard_fixture.h"
 
 namespace quorvel {
@@ -128,6 +130,41 @@ TEST_F(YardBuildings, TheSceneryAndTheCamerasReachGrowWithTheTracks) {
         // The first drag begins on the main building, which must let it through.
         for (int drags = 0; drags < 6; ++drags) app.drag({720, 330}, {720, 630}, 30);
         EXPECT_NEAR(yard().world.scrollOffset(), -c.reach, 0.1);
+    }
+}
+
+// On a wide screen the view goes further south than the main building reaches.
+TEST_F(YardBuildings, AnUpgradeButtonStandsClearOfTheCountersAndWhollyOnScreenAtEitherEndOfTheYard) {
+    // Long enough to see each button hop up and back.
+    constexpr double HOPS_SECONDS = 15;
+    const auto scrollToTheEnd = [this](double way) {
+        for (double before = NAN; before != yard().world.scrollOffset();) {
+            before = yard().world.scrollOffset();
+            app.drag(app.get("cameraQuad"), {0, way * screenHeight() / 3});
+            app.run(1);
+        }
+    };
+    for (const Size screen :
+         {Size{1024, 768}, Size{1136, 640}, Size{1280, 800}, Size{1920, 1080}, Size{2400, 1080}}) {
+        app.screen = screen;
+        open({.stars = 63, .tracks = MAX_TRACKS});
+        for (const double way : {1.0, -1.0}) {
+            scrollToTheEnd(way);
+            for (double seconds = 0; seconds < HOPS_SECONDS; seconds += 0.25) {
+                app.run(0.25);
+                for (const BuildingKind* kind : {&MAIN_BUILDING, &TOWER, &NORTH_TOWER}) {
+                    const Rect button = app.get(kind->buttonName).screenBounds();
+                    if (!button.intersects(Rect::at({}, screen))) continue;
+                    SCOPED_TRACE(fmt::format("{} at {}x{}, {} s after the {} end", kind->buttonName,
+                                             screen.width, screen.height, seconds,
+                                             way > 0 ? "northern" : "southern"));
+                    EXPECT_EQ(button.intersection(Rect::at({}, screen)), button) << "cut by an edge";
+                    EXPECT_FALSE(button.intersects(counters().drawnBounds())) << "under the counters";
+                }
+            }
+        }
+        app.tap(MAIN_BUILDING.buttonName);
+        EXPECT_TRUE(app.shows(MAIN_BUILDING.levels.at(1).title));
     }
 }
 

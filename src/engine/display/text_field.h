@@ -49,6 +49,7 @@ public:
         setText({buffer.data(), buffer.size()});
     }
     void setColor(Color color) { _style.color = color; }
+    void setOutlineColor(Color color) { _style.outlineColor = color; }
     void setFontSize(double size);
 
     /// The part of the field's own space that the lines take.

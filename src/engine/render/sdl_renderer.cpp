@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/letterbox.h"
 #include "engine/render/software_geometry.h"
 
 namespace quorvel {
@@ -89,13 +90,27 @@ void SdlRenderer::present() {
 }
 
 Bitmap SdlRenderer::drawToBitmap(const DrawList& list, Rgba background) {
-    const SDL_Rect area = toSdl(Rect::at({}, list.screen()));
-    Bitmap bitmap(area.w, area.h);
-    const TexturePtr target = makeTarget(list.screen());
-    if (!target) return bitmap;
+    return drawToBitmap(list, background, list.screen());
+}
 
-    const TargetScope scope(*_renderer, target.get());
+Bitmap SdlRenderer::drawToBitmap(const DrawList& list, Rgba background, Size picture) {
+    const SDL_Rect area = toSdl(Rect::at({}, picture));
+    Bitmap bitmap(area.w, area.h);
+    const TexturePtr screen = makeTarget(list.screen());
+    if (!screen) return bitmap;
+
+    TexturePtr framed;
+    const TargetScope scope(*_renderer, screen.get());
     drawBatches(list, background);
+    if (picture != list.screen()) {
+        framed = makeTarget(picture);
+        if (!framed) return bitmap;
+        SDL_SetRenderTarget(_renderer.get(), framed.get());
+        clear(background);
+        const SDL_Rect place = toSdl(letterboxed(list.screen(), picture));
+        SDL_SetTextureBlendMode(screen.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer.get(), screen.get(), nullptr, &place);
+    }
     SDL_RenderReadPixels(_renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels(), bitmap.pitch());
     straightenAlpha(bitmap);
     return bitmap;
@@ -161,9 +176,13 @@ SdlRenderer::TexturePtr SdlRenderer::makeTarget(Size size) {
     return target;
 }
 
-void SdlRenderer::drawBatches(const DrawList& list, Rgba background) {
+void SdlRenderer::clear(Rgba background) {
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(_renderer.get());
+}
+
+void SdlRenderer::drawBatches(const DrawList& list, Rgba background) {
+    clear(background);
     for (const Batch& batch : list.batches()) drawBatch(batch);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
 }

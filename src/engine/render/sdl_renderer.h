@@ -32,6 +32,9 @@ public:
     void present();
     /// Draws over `background`, which may be transparent, into a bitmap of the list's screen size.
     Bitmap drawToBitmap(const DrawList& list, Rgba background);
+    /// Into a bitmap of another size, with the screen in its middle and the background beyond, as a window
+    /// of that size shows it.
+    Bitmap drawToBitmap(const DrawList& list, Rgba background, Size picture);
 
     /// Frees the textures of pages that are gone.
     void releaseUnusedTextures();
@@ -60,6 +63,8 @@ private:
 
     SDL_Texture* multipliedCopyOf(TexturePage& page, const Rect& source);
     TexturePtr makeTarget(Size size);
+    /// The whole target, whatever the viewport.
+    void clear(Rgba background);
     void drawBatches(const DrawList& list, Rgba background);
     void drawBatch(const Batch& batch);
 

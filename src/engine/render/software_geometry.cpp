@@ -21,8 +21,26 @@ Vertex between(const Vertex& from, const Vertex& to, int step, int steps) {
             std::lerp(from.u, to.u, share), std::lerp(from.v, to.v, share)};
 }
 
-void addPicture(Corners quad, std::span<const int> quadIndices, Batch& fitted) {
-    const bool isUpright = quad[0].y == quad[1].y;
+/// The renderer draws an upright picture whose corners come in another order on the screen, as a mirrored
+/// one's do, wrongly: not at all, or with pixels from elsewhere once it is large. So they are put in order,
+/// each keeping its place on the page.
+std::array<Vertex, 4> inScreenOrder(Corners quad) {
+    std::array<Vertex, 4> corners{quad[0], quad[1], quad[2], quad[3]};
+    if (corners[0].x > corners[1].x) {
+        std::swap(corners[0], corners[1]);
+        std::swap(corners[2], corners[3]);
+    }
+    if (corners[0].y > corners[2].y) {
+        std::swap(corners[0], corners[2]);
+        std::swap(corners[1], corners[3]);
+    }
+    return corners;
+}
+
+void addPicture(Corners given, std::span<const int> quadIndices, Batch& fitted) {
+    const bool isUpright = given[0].y == given[1].y;
+    const std::array<Vertex, 4> quad =
+        isUpright ? inScreenOrder(given) : std::array<Vertex, 4>{given[0], given[1], given[2], given[3]};
     const int columns = isUpright ? 1 : cellsBetween(quad[0], quad[1]);
     const int rows = isUpright ? 1 : cellsBetween(quad[0], quad[2]);
     for (int cell = 0; cell < rows * columns; ++cell) {

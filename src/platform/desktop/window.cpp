@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/letterbox.h"
 #include "platform/desktop/picture_memory.h"
 
 namespace quorvel {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr Size DESIGN_SIZE{1136, 640};
 constexpr double COMFORTABLE_SHARE = 0.8;
-constexpr double NARROWEST_SHAPE = 4.0 / 3;
-constexpr double WIDEST_SHAPE = 20.0 / 9;
 constexpr int ICON_SIDE = 128;
 
 Size sizeOf(int width, int height) {
@@ -63,11 +62,6 @@ void setIcon(SDL_Window& window, const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-Size playableScreen(Size area) {
-    return {std::min(area.width, std::round(area.height * WIDEST_SHAPE)),
-            std::min(area.height, std::round(area.width / NARROWEST_SHAPE))};
-}
 
 Window::VideoSystem::VideoSystem() {
     tuneMemoryForPictures();

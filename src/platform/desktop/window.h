@@ -10,9 +10,6 @@ struct SDL_Window;
 
 namespace quorvel {
 
-/// The largest screen inside `area` that the game is laid out for, from 4:3 to 20:9.
-Size playableScreen(Size area);
-
 /// The game's one window, hidden until `show`. Throws std::runtime_error when there is no display.
 class Window {
 public:

@@ -1,7 +1,7 @@
 #include "yard/buildings/countdown.h"
 
 #include "engine/core/format.h"
-#include "engine/display/quad.h"
+#include "widgets/dark_bar.h"
 #include "widgets/layout.h"
 #include "widgets/picture.h"
 
@@ -10,8 +10,6 @@ namespace {
 
 constexpr double POINTS = 16;
 constexpr double TIME_GAP = 15;
-constexpr double BAR_MARGIN = 5;
-constexpr double BAR_ALPHA = 0.7;
 
 }  // namespace
 
@@ -24,14 +22,11 @@ Countdown::Countdown(std::string_view caption, bool hasIcon) : Sprite("countdown
     _time = &add<TextField>(formatCountdown(0), plainText(POINTS));
     _time->alignCenterX(0);
     _time->y = scaleValue(TIME_GAP);
-    const Rect barPlace = _time->bounds().grown(scaleValue(BAR_MARGIN));
-    auto& bar = add<Quad>(barPlace.size(), BLACK, BAR_ALPHA);
-    bar.setPosition(barPlace.topLeft());
-    sendToBack(bar);
+    const Quad& bar = addDarkBar(*_time);
 
     if (!hasIcon) return;
     auto& icon = add<Picture>("building-icon", 50);
-    icon.alignRight(barPlace.x - scaleValue(10));
+    icon.alignRight(bar.x - scaleValue(10));
     icon.y = label.y;
 }
 

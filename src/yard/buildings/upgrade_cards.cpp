@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "widgets/asset_model.h"
 #include "widgets/counters.h"
+#include "widgets/dark_bar.h"
 #include "widgets/layout.h"
 #include "yard/current_yard.h"
 #include "yard/rail_yard.h"
@@ -56,9 +57,7 @@ private:
     void addTerms(const BuildingKind::Level& level) {
         auto& time = add<TextField>(durationText(level), plainText(14));
         time.setPosition(scaleValue(Point{11, 40}));
-        const Rect box = time.bounds().grown(scaleValue(5));
-        add<Quad>(box.size(), BLACK, 0.7).setPosition(box.topLeft());
-        addChild(time);
+        const Rect box = addDarkBar(time).bounds();
         if (level.price > 0) add<PriceTag>(level.price, 16).setPosition({scaleValue(144), box.center().y});
     }
 

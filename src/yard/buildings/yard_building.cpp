@@ -2,6 +2,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "widgets/asset_model.h"
+#include "widgets/counters.h"
 #include "widgets/level_clock.h"
 #include "yard/buildings/upgrade_cards.h"
 #include "yard/current_yard.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double HOP_HEIGHT = 20;
 constexpr double HOP_SECONDS = 2;
 constexpr double HOP_PAUSE = 5;
+/// Between the button and the counters or the top edge of the screen.
+constexpr double HEADS_UP_GAP = 10;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ YardBuilding::YardBuilding(RailYard& yard, const BuildingKind& kind, std::functi
     _picture.touchable = false;
     _picture.setPosition(YardLayout::buildingPlace(yard.world.tracks, kind.which));
     refresh();
+    yard.world.onScroll(*this, [this] { keepButtonInSight(); });
 }
 
 void YardBuilding::showWait(std::string_view caption, double until) {
@@ -70,12 +74,29 @@ void YardBuilding::addButton() {
     // The yard scrolls only up and down, so at some scroll an offer would slide in over a button in its
     // column.
     button.x = std::min(button.x, SideButtons::clearOfOffers() - button.width());
+    _buttonReach = button.bounds();
+    _buttonReach.y -= scaleValue(HOP_HEIGHT);
+    _buttonReach.height += scaleValue(HOP_HEIGHT);
+    keepButtonInSight();
     Tween& hop = MAIN_JUGGLER().tween(button, HOP_SECONDS).moveBy({0, -scaleValue(HOP_HEIGHT)});
     hop.ease(Ease::inOutElastic).delay(HOP_PAUSE).repeatDelay(HOP_PAUSE).reverse().forever();
     button.onTap([this] {
         playSound("pop_02e");
         showUpgradeCards(_yard, _kind, [this](double durationMs) { startUpgrading(durationMs); });
     });
+}
+
+// On a wide screen the view goes further south than the main building reaches, and would take the button
+// under the counters or off the top edge. There it slides down its building instead, at most until its top is
+// level with the building's foot.
+void YardBuilding::keepButtonInSight() {
+    const Transform toScreen = screenTransform();
+    const Rect reach = toScreen.apply(_buttonReach);
+    const Rect headsUp = counters().drawnBounds();
+    const bool isBelowHeadsUp = reach.x < headsUp.right() && headsUp.x < reach.right();
+    const double ceiling = (isBelowHeadsUp ? headsUp.bottom() : 0) + scaleValue(HEADS_UP_GAP);
+    const double foot = toScreen.apply(pictureBounds()).bottom();
+    _buttonLayer.y = std::max(0.0, std::min(ceiling, foot) - reach.y);
 }
 
 void YardBuilding::showCountdown(std::string_view caption, bool hasIcon) {

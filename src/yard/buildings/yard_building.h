@@ -28,6 +28,7 @@ private:
     const BuildingRecord& record() const;
     void refresh();
     void addButton();
+    void keepButtonInSight();
     void showCountdown(std::string_view caption, bool hasIcon);
     void startUpgrading(double durationMs);
     void completeUpgrading();
@@ -37,6 +38,8 @@ private:
     std::function<void(int)> _onUpgraded;
     Picture& _picture;
     Sprite& _buttonLayer;
+    /// All that the button covers as it hops, in this building's space, unless it has to move out of the way.
+    Rect _buttonReach;
     Ref<Countdown> _countdown;
 };
 

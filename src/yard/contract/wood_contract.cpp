@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "model/navigator.h"
 #include "widgets/asset_model.h"
+#include "widgets/dark_bar.h"
 #include "yard/contract/contract_popup.h"
 #include "yard/contract/contract_terms.h"
 #include "yard/current_yard.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr Color PENDING_COLOR = 0xFF4444;
 /// The red of a pending window reads badly on the grass, so the label stands on a dark bar.
-constexpr double BAR_MARGIN = 5;
-constexpr double BAR_ALPHA = 0.7;
 constexpr std::string_view WIDEST_DEADLINE = "Pending:\n00h 00m 00s";
 constexpr double BADGE_GAP = 30;
 constexpr double GAP = 10;
@@ -70,10 +69,7 @@ void WoodContract::placeWidgets() {
     const Rect button = _contractsButton.bounds();
     _deadlineText.setPosition({button.right() + scaleValue(GAP), button.y + scaleValue(18)});
     _deadlineText.setText(WIDEST_DEADLINE);
-    const Rect bar = _deadlineText.textBounds().moved(_deadlineText.position()).grown(scaleValue(BAR_MARGIN));
-    _deadlineBar = &add<Quad>(bar.size(), BLACK, BAR_ALPHA);
-    _deadlineBar->setPosition(bar.topLeft());
-    sendToBack(*_deadlineBar);
+    _deadlineBar = &addDarkBar(_deadlineText);
     // Straight below the contracts button it would lie under the yard's title and its arrow.
     _sendButton.setPosition({button.right() + scaleValue(2 * GAP), button.bottom() + scaleValue(GAP / 2)});
 

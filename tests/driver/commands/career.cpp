@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void playCareer(const AutoplayOptions& options) {
-    Career(options.screen, options.seed).play();
+    Career(options.screen(), options.seed).play();
 }
 
 }  // namespace quorvel

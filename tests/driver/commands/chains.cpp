@@ -40,7 +40,7 @@ std::vector<std::string_view> namesOf(const std::vector<AppState>& states) {
 class Round {
 public:
     Round(const AutoplayOptions& options, const FamilyFigures& family, const ModelFigures& figures)
-        : _app(options.screen, options.seed),
+        : _app(options.screen(), options.seed),
           _figures(figures),
           _locomotive(LocomotiveRecord::bought(figures.model)) {
         _app.arrangeReturningPlayer(false);

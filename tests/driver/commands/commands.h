@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/geometry.h"
+#include "engine/render/letterbox.h"
 
 // The commands of quorvel-autoplay. Each throws at the first thing that goes wrong.
 namespace quorvel {
 
 struct AutoplayOptions {
-    Size screen{1136, 640};
+    /// The window that the game would have. Pictures have its size.
+    Size window{1136, 640};
     std::uint64_t seed = 1;
     /// Empty for both.
     std::string family;
@@ -20,6 +21,9 @@ struct AutoplayOptions {
     /// Where the gallery goes, and how the names of its scenes have to begin.
     std::string folder;
     std::string only;
+
+    /// As the window takes it.
+    Size screen() const { return playableScreen(window); }
 };
 
 /// Plays every chain with every model that can play it, and checks its course and its bookkeeping.

@@ -8,7 +8,7 @@ namespace {
 
 /// Returns the number of pictures taken.
 int shoot(const Scene& scene, const AutoplayOptions& options) {
-    Studio studio(options.screen, options.seed, options.folder);
+    Studio studio(options.window, options.seed, options.folder);
     for (const Step& step : scene.steps) step(studio);
     if (studio.pictures() == 0) studio.shoot(scene.name);
     if (const auto missing = studio.app.missingAssets(); !missing.empty())

@@ -22,9 +22,9 @@ void printStates(const std::set<AppState>& states) {
 
 void releaseMonkey(const AutoplayOptions& options) {
     // A crash leaves no chance to say this afterwards.
-    fmt::print(stderr, "monkey --events {} --size {}x{} --seed {}\n", options.events, options.screen.width,
-               options.screen.height, options.seed);
-    WatchedApp app(options.screen, options.seed);
+    fmt::print(stderr, "monkey --events {} --size {}x{} --seed {}\n", options.events, options.window.width,
+               options.window.height, options.seed);
+    WatchedApp app(options.screen(), options.seed);
     Monkey monkey(app);
     Invariants invariants(app);
     for (int number = 1; number <= options.events; ++number) {

@@ -5,7 +5,7 @@
 namespace quorvel {
 
 void Studio::shoot(std::string_view name) {
-    app.savePng(_folder / (std::string(name) + ".png"));
+    app.savePng(_folder / (std::string(name) + ".png"), _picture);
     ++_pictures;
 }
 

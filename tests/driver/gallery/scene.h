@@ -4,14 +4,15 @@
 
 #include "driver/holdings.h"
 #include "driver/player/yardmaster.h"
+#include "engine/render/letterbox.h"
 
 namespace quorvel {
 
-/// A new device on which one scene is staged.
+/// A new device on which one scene is staged, and photographed as a window of the picture's size shows it.
 class Studio {
 public:
-    Studio(Size screen, std::uint64_t seed, std::filesystem::path folder)
-        : app(screen, seed), _folder(std::move(folder)) {}
+    Studio(Size picture, std::uint64_t seed, std::filesystem::path folder)
+        : app(playableScreen(picture), seed), _picture(picture), _folder(std::move(folder)) {}
 
     HeadlessApp app;
     Yardmaster player{app};
@@ -21,6 +22,7 @@ public:
     int pictures() const { return _pictures; }
 
 private:
+    Size _picture;
     std::filesystem::path _folder;
     int _pictures = 0;
 };

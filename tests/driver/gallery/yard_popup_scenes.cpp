@@ -88,9 +88,7 @@ Scenes yardPopupScenes() {
     const Step fourEngines = owning({.tracks = 4, .locomotives = std::vector(3, LOCO_EMD_BL2)});
     const Step secondYard = saving([] { Saved::add_yard("Nashua Yard", "New Hampshire"); });
     const Step noChest = saving([] { Saved::update_chest_opened_time(currentYard().name, nowMs()); });
-    const Step burnFuel = saving([] {
-        while (!currentYard().locomotives.front().needsFuel()) Saved::update_locomotive_work(idOf(FREE_ONE));
-    });
+    const Step burnFuel = saving([] { emptyTank(FREE_ONE); });
     const Step nineWorks = saving([] {
         for (int works = 0; works < 9; ++works)
             Saved::update_successful_destination(currentYard().name, "Welch");

@@ -59,7 +59,9 @@ void addTracks(Scenes& scenes) {
         for (int works = 0; works < 3; ++works)
             Saved::update_locomotive_work(currentYard().locomotives.at(2).id);
     });
-    scenes.push_back({"yard-busy", {owning(fullYard(MAX_TRACKS)), busy, IN_YARD, 45}});
+    scenes.push_back({"yard-busy",
+                      {owning(fullYard(MAX_TRACKS)), busy, IN_YARD, 45, shot("yard-busy"),
+                       lookingAt("status"), shot("yard-busy-working")}});
     const Step longestOnly = saving([] { Saved::remove_locomotive(currentYard().locomotives.front().id); });
     scenes.push_back({"yard-longest-locomotives",
                       {owning({.tracks = MAX_TRACKS,
@@ -69,9 +71,8 @@ void addTracks(Scenes& scenes) {
                        shot("yard-longest-locomotives-north"), lookingAt("factory"),
                        shot("yard-longest-locomotives-factory")}});
     const Step emptyAndEarning = saving([] {
-        const std::string& id = currentYard().locomotives.front().id;
-        while (!Saved::get_locomotive_by_id(id)->needsFuel()) Saved::update_locomotive_work(id);
-        Saved::update_locomotive_waiting_earnings(id, 900);
+        emptyTank(0);
+        Saved::update_locomotive_waiting_earnings(currentYard().locomotives.front().id, 900);
     });
     scenes.push_back({"yard-fuel-after-coin", {owning({}), emptyAndEarning, IN_YARD, "coin", 2}});
     scenes.push_back({"yard-signal-pins", {owning(fullYard(TRACKS_PER_LEVEL)), IN_YARD, 60}});
