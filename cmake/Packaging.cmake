@@ -11,6 +11,16 @@ set(PACKAGING_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(DOC_DIR share/doc/quorvel)
 
 install(TARGETS quorvel quorvel-notifier DESTINATION ${GAMES_DIR})
+# A stripping install also drops what the plain strip keeps and a package has no use for: the names of the
+# compiler and the linker.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel-notifier\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME quorvel.png)
 install(FILES README.md LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
