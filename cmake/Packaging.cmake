@@ -23,7 +23,7 @@ install(CODE "
 ")
 install(FILES ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME quorvel.png)
-install(FILES README.md LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
+install(FILES LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
 
 # Some files name the folders that the game is installed in, which are known only as it installs: packaging
 # installs into /usr, whatever the build was configured with. So these are made then, with @PREFIX@ standing
@@ -49,6 +49,8 @@ endfunction()
 
 # Not every desktop session has the games folder on its PATH, so the desktop entry names the game in full.
 quorvel_install_configured(${PACKAGING_DIR}/quorvel.desktop.in share/applications/quorvel.desktop)
+# The repository's README is for working on the game; the installed one is for playing it.
+quorvel_install_configured(${PACKAGING_DIR}/player-README.md.in ${DOC_DIR}/README.md)
 
 # The changelog, the AppStream release and the program's --version must all tell the same version.
 file(STRINGS ${PACKAGING_DIR}/changelog.in latest LIMIT_COUNT 1)
