@@ -4,7 +4,28 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The game reads files and answers from a web server, so the release is hardened as Debian hardens its own
+# packages: with dpkg-buildflags where it is present, and with the same flags by name elsewhere. Debugging
+# information is left out, since the package strips it, and the optimisation stays ours. Run in the sources,
+# dpkg-buildflags maps their path out of the programs.
+set(HARDENING_COMPILE_FLAGS "-D_FORTIFY_SOURCE=2 -fstack-protector-strong")
+set(HARDENING_LINK_FLAGS "-Wl,-z,relro,-z,now")
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+function(debian_flags kind variable)
+  execute_process(COMMAND env DEB_BUILD_MAINT_OPTIONS=hardening=+bindnow "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
+                          ${DPKG_BUILDFLAGS} --get ${kind}
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(${variable} "${flags}" PARENT_SCOPE)
+endfunction()
+if(DPKG_BUILDFLAGS)
+  debian_flags(CPPFLAGS preprocessorFlags)
+  debian_flags(CXXFLAGS compilerFlags)
+  set(HARDENING_COMPILE_FLAGS "${preprocessorFlags} ${compilerFlags}")
+  debian_flags(LDFLAGS HARDENING_LINK_FLAGS)
+endif()
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG ${HARDENING_COMPILE_FLAGS}")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "${HARDENING_LINK_FLAGS}")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_FUZZ "${CMAKE_CXX_FLAGS_SANITIZE} -fsanitize=fuzzer-no-link")

@@ -11,18 +11,46 @@ set(PACKAGING_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(DOC_DIR share/doc/quorvel)
 
 install(TARGETS quorvel quorvel-notifier DESTINATION ${GAMES_DIR})
+# A stripping install also drops what the plain strip keeps and a package has no use for: the names of the
+# compiler and the linker.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND [[${CMAKE_STRIP}]] --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel\"
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel-notifier\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME quorvel.png)
-install(FILES README.md LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
+install(FILES LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
 
-# Not every desktop session has the games folder on its PATH, so the desktop entry names the game in full. The
-# prefix is known only as it installs: packaging installs into /usr, whatever the build was configured with.
-install(CODE "
-  set(GAME \"\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel\")
-  configure_file([[${PACKAGING_DIR}/quorvel.desktop.in]] [[${PACKAGING_BUILD_DIR}/quorvel.desktop]] @ONLY)
-  file(INSTALL [[${PACKAGING_BUILD_DIR}/quorvel.desktop]]
-       DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
-")
+# Some files name the folders that the game is installed in, which are known only as it installs: packaging
+# installs into /usr, whatever the build was configured with. So these are made then, with @PREFIX@ standing
+# for that folder and @GAME@ for the game.
+# quorvel_install_configured(<file> <path>) installs it as <path> in the prefix, compressed if that ends in .gz.
+function(quorvel_install_configured file path)
+  cmake_path(GET path FILENAME name)
+  cmake_path(GET path PARENT_PATH folder)
+  set(made ${PACKAGING_BUILD_DIR}/installed/${name})
+  string(REGEX REPLACE "\\.gz$" "" plain ${made})
+  set(compress "")
+  if(NOT plain STREQUAL made)
+    set(compress "execute_process(COMMAND gzip -9nf [[${plain}]] COMMAND_ERROR_IS_FATAL ANY)")
+  endif()
+  install(CODE "
+    set(PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    set(GAME \"\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/quorvel\")
+    configure_file([[${file}]] [[${plain}]] @ONLY)
+    ${compress}
+    file(INSTALL [[${made}]] DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${folder}\")
+  ")
+endfunction()
+
+# Not every desktop session has the games folder on its PATH, so the desktop entry names the game in full.
+quorvel_install_configured(${PACKAGING_DIR}/quorvel.desktop.in share/applications/quorvel.desktop)
+# The repository's README is for working on the game; the installed one is for playing it.
+quorvel_install_configured(${PACKAGING_DIR}/player-README.md.in ${DOC_DIR}/README.md)
 
 # The changelog, the AppStream release, the program's --version and the shipped backend must all tell the same
 # version. The game offers an upgrade whenever its backend names another one than its own.
@@ -47,18 +75,19 @@ execute_process(COMMAND gzip -9nc ${PACKAGING_BUILD_DIR}/changelog
                 OUTPUT_FILE ${PACKAGING_BUILD_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${PACKAGING_BUILD_DIR}/changelog.gz DESTINATION ${DOC_DIR})
 
-# Manual pages in section 6, as for games, made from each program's --help.
+# Manual pages in section 6, as for games, made from each program's --help and the sections in
+# packaging/<program>.h2m.
 find_program(HELP2MAN help2man REQUIRED)
 add_custom_target(manuals ALL)
 function(quorvel_manual program name)
   set(page ${PACKAGING_BUILD_DIR}/${program}.6)
-  add_custom_command(OUTPUT ${page}.gz
+  set(sections ${PACKAGING_DIR}/${program}.h2m)
+  add_custom_command(OUTPUT ${page}
                      COMMAND ${HELP2MAN} --no-info --section=6 --name=${name} --version-string=${PROJECT_VERSION}
-                             --output=${page} $<TARGET_FILE:${program}>
-                     COMMAND gzip -9nf ${page}
-                     DEPENDS ${program} COMMENT "Writing the manual page of ${program}" VERBATIM)
-  target_sources(manuals PRIVATE ${page}.gz)
-  install(FILES ${page}.gz DESTINATION share/man/man6)
+                             --include=${sections} --output=${page} $<TARGET_FILE:${program}>
+                     DEPENDS ${program} ${sections} COMMENT "Writing the manual page of ${program}" VERBATIM)
+  target_sources(manuals PRIVATE ${page})
+  quorvel_install_configured(${page} share/man/man6/${program}.6.gz)
 endfunction()
 quorvel_manual(quorvel "run a rail yard and drive its locomotives")
 quorvel_manual(quorvel-notifier "hold and show the notifications of a Quorvel game")

@@ -13,8 +13,8 @@ for preset in release sanitize; do
     ctest --preset "$preset" --parallel "$(nproc)" "$@"
 done
 
-# The package is made from the optimised build; lintian fails on any error in it.
+# The package is made from the optimised build.
 rm -f build/release/quorvel_*.deb
 cmake --build --preset release --target package
-lintian --fail-on error build/release/quorvel_*.deb
+scripts/check-package.sh build/release/quorvel_*.deb
 appstreamcli validate --no-net packaging/games.quorvel.Quorvel.metainfo.xml

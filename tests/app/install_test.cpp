@@ -29,6 +29,10 @@ TEST(Installation, IsCompleteAndRunsFromAnyFolder) {
                                   "share/doc/quorvel/copyright", "share/doc/quorvel/changelog.gz"}) {
         EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
     }
+    // The player's README and the manual name the folders as installed.
+    EXPECT_THAT(prefix.read("share/doc/quorvel/README.md"), HasSubstr(program.string() + " [--size"));
+    EXPECT_THAT(outputOf({"zcat", prefix / "share/man/man6/quorvel.6.gz"}),
+                HasSubstr((prefix / "share/games/quorvel/data/settings.json").string()));
     const fs::path resources = programFolder() / "share/quorvel";
     for (const fs::path& built :
          fs::recursive_directory_iterator(resources, fs::directory_options::follow_directory_symlink)) {

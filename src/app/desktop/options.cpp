@@ -62,7 +62,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv) {
     std::string settingsFile = resourceDirectory() / "data/settings.json";
 
     CLI::App flags("Run a rail yard and drive its locomotives.", "quorvel");
-    flags.add_option("--size", size, "Size of the window")->type_name("WxH");
+    flags.add_option("--size", size, "Size of the window, such as 1136x640")->type_name("WxH");
     flags.add_flag("--fullscreen", options.isFullscreen, "Fill the screen; F11 or Alt+Enter switches");
     flags.add_option("--data-dir", dataFolder, "Where progress is saved [$XDG_DATA_HOME/quorvel]")
         ->type_name("DIR");

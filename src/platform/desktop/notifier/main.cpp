@@ -14,13 +14,17 @@ constexpr const char* ABOUT =
     "Holds a Quorvel game's notifications and shows each when it is due, also while the game is closed.\n"
     "A click on one hands it to the game that is running on CHANNEL, or else starts GAME with the FLAGs.\n"
     "It ends by itself once nothing is waiting or on show.\n";
+constexpr const char* OPTIONS =
+    "Options:\n"
+    "  --help      Print this help message and exit\n"
+    "  --version   Display program version information and exit\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (first == "--help") {
-        fmt::print("Usage: {}\n\n{}", SYNOPSIS, ABOUT);
+        fmt::print("Usage: {}\n\n{}\n{}", SYNOPSIS, ABOUT, OPTIONS);
         return EXIT_SUCCESS;
     }
     if (first == "--version") {
