@@ -23,7 +23,7 @@ install(CODE "
 ")
 install(FILES ${PACKAGING_DIR}/games.quorvel.Quorvel.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/512x512/apps RENAME quorvel.png)
-install(FILES LICENSES.md ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
+install(FILES ${PACKAGING_DIR}/copyright DESTINATION ${DOC_DIR})
 
 # Some files name the folders that the game is installed in, which are known only as it installs: packaging
 # installs into /usr, whatever the build was configured with. So these are made then, with @PREFIX@ standing
@@ -51,6 +51,16 @@ endfunction()
 quorvel_install_configured(${PACKAGING_DIR}/quorvel.desktop.in share/applications/quorvel.desktop)
 # The repository's README is for working on the game; the installed one is for playing it.
 quorvel_install_configured(${PACKAGING_DIR}/player-README.md.in ${DOC_DIR}/README.md)
+
+# LICENSES.md names the shipped material where it lies in the source tree; the installed copy names it where
+# it is installed.
+set(installedLicenses ${PACKAGING_BUILD_DIR}/installed/LICENSES.md)
+install(CODE "
+  file(READ [[${PROJECT_SOURCE_DIR}/LICENSES.md]] notices)
+  string(REPLACE \"`data/\" \"`\${CMAKE_INSTALL_PREFIX}/${RESOURCE_INSTALL_DIR}/data/\" notices \"\${notices}\")
+  file(WRITE [[${installedLicenses}]] \"\${notices}\")
+  file(INSTALL [[${installedLicenses}]] DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${DOC_DIR}\")
+")
 
 # The changelog, the AppStream release, the program's --version and the shipped backend must all tell the same
 # version. The game offers an upgrade whenever its backend names another one than its own.
