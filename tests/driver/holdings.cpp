@@ -7,6 +7,10 @@
 namespace quorvel {
 
 void grant(const Holdings& holdings) {
+    if (!holdings.yard.empty()) {
+        Saved::add_yard(holdings.yard, holdings.state);
+        Saved::set_current_yard(holdings.yard);
+    }
     const YardRecord& yard = currentYard();
     Saved::update_coins(holdings.coins);
     Saved::update_stars(holdings.stars);

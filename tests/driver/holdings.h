@@ -15,6 +15,10 @@ struct Holdings {
     int engineers = 1;
     /// Besides the free one, and fuelled.
     std::vector<std::string_view> locomotives;
+    /// A yard to buy, with no locomotive in it, and make current, so that the rest goes to it. While this is
+    /// empty the first yard stays current.
+    std::string_view yard;
+    std::string_view state;
 };
 
 /// Gives all that to the player and the current yard, and turns cold starts off.

@@ -87,6 +87,39 @@ TEST_F(YardBuildings, TheMainBuildingsRewardsComeRoundAgainOnceAllAreCollected) 
     EXPECT_EQ(Saved::get_coins(), 1150);
 }
 
+// In a yard whose state earns 3.3 times as much, which the building's fixed amounts ignore.
+TEST_F(YardBuildings, EachLevelOfTheMainBuildingPaysItsOwnRewardsAfterItsOwnWait) {
+    struct Reward {
+        int stars;
+        int coins;
+    };
+    struct Case {
+        int level;
+        Reward onCompletion;
+        double waitMs;
+        Reward recurring;
+    };
+    // Long enough for a reward to rise within reach.
+    constexpr double RISING_SECONDS = 7;
+    constexpr double MARGIN_SECONDS = 2;
+    for (const Case& c : {Case{1, {3, 1000}, 240000, {1, 150}}, Case{2, {8, 5000}, 360000, {2, 500}}}) {
+        SCOPED_TRACE(c.level);
+        open({.yard = "Bailey Yard", .state = "Nebraska"}, [&] { completeUpgrade(Building::main, c.level); });
+        app.run(RISING_SECONDS);
+        EXPECT_EQ(player.collectRewards(), c.onCompletion.stars + 1);
+        EXPECT_EQ(Saved::get_stars(), c.onCompletion.stars);
+        EXPECT_EQ(Saved::get_coins(), c.onCompletion.coins);
+
+        app.clock.advanceMs(c.waitMs - (MARGIN_SECONDS + RISING_SECONDS) * MS_PER_SECOND);
+        app.run(RISING_SECONDS);
+        EXPECT_EQ(player.collectRewards(), 0) << "before the wait is over";
+        app.run(MARGIN_SECONDS + RISING_SECONDS);
+        EXPECT_EQ(player.collectRewards(), c.recurring.stars + 1);
+        EXPECT_EQ(Saved::get_stars(), c.onCompletion.stars + c.recurring.stars);
+        EXPECT_EQ(Saved::get_coins(), c.onCompletion.coins + c.recurring.coins);
+    }
+}
+
 TEST_F(YardBuildings, ACompletedUpgradeReplacesTheRewardThatStillLay) {
     open({.coins = 40000}, [] {
         Saved::upgrade_building(currentYard().name, Building::main, 1);

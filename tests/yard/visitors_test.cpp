@@ -84,6 +84,35 @@ TEST_F(Visitors, AGuestTakesTheTrackOfEveryAbsentSwitcher) {
     }
 }
 
+// With every draw at 0.375 each train calls, each reward is a coin and a single action is worth 125 coins
+// before its multipliers. A yard in Nebraska earns 3.3 times as much: 412 coins, cut to whole coins, and 329
+// after the game's 0.8.
+TEST_F(Visitors, ARewardCoinPaysSingleActionsByItsTowersLevelAndTheYardsState) {
+    constexpr int SINGLE_ACTION_IN_NEBRASKA = 329;
+    struct Case {
+        Building tower;
+        int level;
+        int singleActions;
+    };
+    for (const Case& c : {Case{Building::tower, 0, 3}, Case{Building::tower, 1, 4},
+                          Case{Building::tower, 2, 6}, Case{Building::northTower, 0, 4},
+                          Case{Building::northTower, 1, 5}, Case{Building::northTower, 2, 7}}) {
+        const bool isGuest = c.tower == Building::tower;
+        SCOPED_TRACE(fmt::format("{} at level {}", isGuest ? "a guest" : "a main-line train", c.level));
+        app.chance.always = 0.375;
+        open({.tracks = isGuest ? 1 : 9, .yard = "Bailey Yard", .state = "Nebraska"}, [&] {
+            if (c.level > 0) completeUpgrade(c.tower, c.level);
+            if (isGuest) Saved::set_successful_mission();
+            Saved::set_flag(IS_BALDWIN_VO_1000_UNLOCKED);
+        });
+        player.answer(isGuest ? Yardmaster::GUEST_TERMINAL : Yardmaster::MAIN_LINE_TERMINAL, "Allow");
+        if (isGuest) player.tapPin("guest pin");
+        player.watchFor("coin");
+        player.gatherRewards();
+        EXPECT_EQ(Saved::get_coins(), c.singleActions * SINGLE_ACTION_IN_NEBRASKA);
+    }
+}
+
 TEST_F(Visitors, BothTerminalsShareTheCorner) {
     app.chance.always = QUIET;
     open({.tracks = 9}, [] {
