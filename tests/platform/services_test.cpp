@@ -60,13 +60,13 @@ TEST_F(ServicesTest, BadSettingsAreRefusedWithTheReason) {
 
 TEST_F(ServicesTest, ABlankPageAddressIsNotSet) {
     const Settings loaded = load(R"({"backend": {"base": "files"}, "addresses": {
-        "store_page": " ", "social_page": "\t\n", "privacy_policy": "",
-        "map_privacy_policy": "  ", "map_terms_of_service": "https://example.com/terms", "store_name": " "}})");
+        "store_page": " ", "social_page": "\t\n", "privacy_policy": "", "map_privacy_policy": "  ",
+        "map_terms_of_service": "\r", "map_legal_notices": " \t", "store_name": " "}})");
     const auto& addresses = loaded.addresses;
     for (const std::string& page :
-         {addresses.storePage, addresses.socialPage, addresses.privacyPolicy, addresses.mapPrivacyPolicy})
+         {addresses.storePage, addresses.socialPage, addresses.privacyPolicy, addresses.mapPrivacyPolicy,
+          addresses.mapTermsOfService, addresses.mapLegalNotices})
         EXPECT_EQ(page, "");
-    EXPECT_EQ(addresses.mapTermsOfService, "https://example.com/terms");
     EXPECT_EQ(addresses.storeName, " ");
 }
 
