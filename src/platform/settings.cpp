@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -24,20 +26,31 @@ void read(const Json& root, const std::string& path, T& value) {
     root.at(pointer).get_to(value);
 }
 
+/// A page address left blank is not set; one that is set must be a web address.
+void readPage(const Json& root, const std::string& path, std::string& address) {
+    read(root, path, address);
+    if (std::ranges::all_of(address, [](unsigned char letter) { return std::isspace(letter); })) {
+        address.clear();
+    } else if (!isWebAddress(address)) {
+        throw std::runtime_error(
+            fmt::format("{} must be an http or https address, not \"{}\"", path, address));
+    }
+}
+
 Settings parse(const Json& root) {
     if (!root.is_object()) throw std::runtime_error("it is not a JSON object");
     Settings settings;
     read(root, "/backend/base", settings.backend.base);
     read(root, "/backend/game_id", settings.backend.gameId);
     read(root, "/backend/game_key", settings.backend.gameKey);
-    read(root, "/addresses/store_page", settings.addresses.storePage);
+    readPage(root, "/addresses/store_page", settings.addresses.storePage);
     read(root, "/addresses/store_name", settings.addresses.storeName);
-    read(root, "/addresses/social_page", settings.addresses.socialPage);
-    read(root, "/addresses/privacy_policy", settings.addresses.privacyPolicy);
+    readPage(root, "/addresses/social_page", settings.addresses.socialPage);
+    readPage(root, "/addresses/privacy_policy", settings.addresses.privacyPolicy);
     read(root, "/addresses/map_provider", settings.addresses.mapProvider);
-    read(root, "/addresses/map_privacy_policy", settings.addresses.mapPrivacyPolicy);
-    read(root, "/addresses/map_terms_of_service", settings.addresses.mapTermsOfService);
-    read(root, "/addresses/map_legal_notices", settings.addresses.mapLegalNotices);
+    readPage(root, "/addresses/map_privacy_policy", settings.addresses.mapPrivacyPolicy);
+    readPage(root, "/addresses/map_terms_of_service", settings.addresses.mapTermsOfService);
+    readPage(root, "/addresses/map_legal_notices", settings.addresses.mapLegalNotices);
     read(root, "/addresses/horn_supplier", settings.addresses.hornSupplier);
     read(root, "/addresses/daily_reward_picture", settings.addresses.dailyRewardPicture);
     read(root, "/notifications/enabled", settings.notifications.isEnabled);

@@ -17,7 +17,8 @@ struct Settings {
         std::string gameKey;
     } backend;
 
-    /// Web addresses, and the names of whom they belong to; any of them may be empty.
+    /// Web addresses, and the names of whom they belong to; any of them may be empty. The pages are http or
+    /// https addresses.
     struct {
         std::string storePage;
         /// The store that the store page is on.
@@ -50,8 +51,9 @@ struct Settings {
         std::string rewardedVideoUnitId;
     } adverts;
 
-    /// A backend folder is taken relative to the file. Throws std::runtime_error with a line for the user
-    /// when the file cannot be read or a value is of the wrong kind.
+    /// A backend folder is taken relative to the file, and a blank page address is not set. Throws
+    /// std::runtime_error with a line for the user when the file cannot be read, a value is of the wrong
+    /// kind, or a page address is not a web address.
     static Settings load(const std::filesystem::path& file);
 };
 

@@ -47,10 +47,11 @@ struct HeadlessApp::Run {
     Runtime runtime{app.screen, resourceDirectory() / "fonts", app.window};
     Overlays overlays{app.settings};
     FakeHost host{app.traits};
-    FakeBrowser browser{overlays.dialogs()};
+    FakeBrowser browser{overlays.dialogs(), app.resourceFolder};
     std::unique_ptr<OpenerBrowser> opener =
         app.opener.empty() ? nullptr
-                           : std::make_unique<OpenerBrowser>(overlays.dialogs(), app._mailbox, app.opener);
+                           : std::make_unique<OpenerBrowser>(overlays.dialogs(), app._mailbox,
+                                                             app.resourceFolder, app.opener);
     StaticBackend backend{app.settings.backend.base, app.network, app._mailbox};
     FakeGameServices gameServices{app.settings, overlays.dialogs()};
     GameServices noGameServices;
@@ -69,7 +70,7 @@ struct HeadlessApp::Run {
 };
 
 HeadlessApp::HeadlessApp(Size screenPixels, std::uint64_t seed)
-    : screen(screenPixels), settings(testSettings()), chance(seed) {}
+    : screen(screenPixels), settings(testSettings()), chance(seed), resourceFolder(resourceDirectory()) {}
 
 HeadlessApp::~HeadlessApp() = default;
 

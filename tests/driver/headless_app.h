@@ -46,6 +46,8 @@ public:
     FakeNotifications notifications;
     /// When set, pages go to this program as they do on the desktop, and `browser()` sees none of them.
     std::string opener;
+    /// Where the game's services find the pages that come with it.
+    std::filesystem::path resourceFolder;
 
     /// Changes the saved progress through SharedObjectModel, whether or not the game runs.
     void arrange(const std::function<void()>& changes);

@@ -48,14 +48,30 @@ TEST_F(ServicesTest, BadSettingsAreRefusedWithTheReason) {
              {"{", "not a JSON object"},
              {"{}", "/backend/base is not set"},
              {R"({"backend": {"base": 1}})", "/backend/base must be a string"},
-             {R"({"adverts": {"enabled": "no"}})", "/adverts/enabled must be a boolean"}}) {
+             {R"({"adverts": {"enabled": "no"}})", "/adverts/enabled must be a boolean"},
+             {R"({"addresses": {"map_legal_notices": "ftp://x"}})",
+              R"(/addresses/map_legal_notices must be an http or https address, not "ftp://x")"},
+             {R"-({"addresses": {"social_page": "javascript:alert(1)"}})-",
+              R"-(/addresses/social_page must be an http or https address, not "javascript:alert(1)")-"}}) {
         const auto attempt = [this, text = json] { load(text); };
         EXPECT_THAT(attempt, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
 }
 
+TEST_F(ServicesTest, ABlankPageAddressIsNotSet) {
+    const Settings loaded = load(R"({"backend": {"base": "files"}, "addresses": {
+        "store_page": " ", "social_page": "\t\n", "privacy_policy": "", "map_privacy_policy": "  ",
+        "map_terms_of_service": "\r", "map_legal_notices": " \t", "store_name": " "}})");
+    const auto& addresses = loaded.addresses;
+    for (const std::string& page :
+         {addresses.storePage, addresses.socialPage, addresses.privacyPolicy, addresses.mapPrivacyPolicy,
+          addresses.mapTermsOfService, addresses.mapLegalNotices})
+        EXPECT_EQ(page, "");
+    EXPECT_EQ(addresses.storeName, " ");
+}
+
 TEST_F(ServicesTest, TheBrowserOpensOnlyWebAddressesAndExplainsTheRest) {
-    FakeBrowser browser(dialogs);
+    FakeBrowser browser(dialogs, folder.path());
     for (const char* address :
          {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://", "https://example.com/a b",
           "HTTPS://example.com", "http://example.com/?a=1"}) {

@@ -168,6 +168,18 @@ TEST_F(Visitors, TheSiblingGameIsAnnouncedOnce) {
     EXPECT_FALSE(app.shows("Ostrella"));
 }
 
+TEST_F(Visitors, TheSiblingGameIsNotAnnouncedWithoutAWebAddress) {
+    for (const char* address : {"", " ", "javascript:alert(1)"}) {
+        app.network.answers["qvl-config.json"] = fmt::format(
+            R"({{"version": "1.0.0", "kickstarter_osl": true, "kickstarter_osl_url": "{}"}})", address);
+        app.chance.always = 0.55;
+        open({.tracks = 9});
+        player.answer("class-1-terminal", "Allow");
+        app.run(13);
+        EXPECT_FALSE(app.shows("Ostrella")) << address;
+    }
+}
+
 TEST_F(Visitors, APinPaysByItsSignal) {
     struct Case {
         std::string_view pin;

@@ -29,7 +29,7 @@ DesktopServices::DesktopServices(const Setup& setup)
       _host(setup.window),
       _backend(setup.settings.backend.base, _transport, _mailbox),
       _reachability(setup.settings.backend.base, _transport, _mailbox),
-      _browser(std::make_unique<OpenerBrowser>(setup.dialogs, _mailbox)),
+      _browser(std::make_unique<OpenerBrowser>(setup.dialogs, _mailbox, resourceDirectory())),
       _notifications(makeNotifications(setup)),
       _gameServices(makeGameServices(setup)),
       _platform({.settings = setup.settings,

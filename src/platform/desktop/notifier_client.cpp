@@ -7,6 +7,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "platform/desktop/notifier_protocol.h"
+#include "platform/desktop/own_session.h"
 #include "platform/desktop/session_bus.h"
 
 namespace quorvel {

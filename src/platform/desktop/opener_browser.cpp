@@ -1,24 +1,39 @@
 #include "platform/desktop/opener_browser.h"
 
-#include <glib.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
-#include <vector>
+
+#include "platform/desktop/own_session.h"
 
 namespace quorvel {
 namespace {
 
-/// Whether the opener could be started and said that a browser took the address.
-bool runOpener(std::string opener, std::string address) {
-    std::vector<char*> arguments{opener.data(), address.data(), nullptr};
-    constexpr auto FLAGS = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
-                                                    G_SPAWN_STDERR_TO_DEV_NULL);
-    int status = 0;
-    const bool hasRun = g_spawn_sync("/", arguments.data(), nullptr, FLAGS, nullptr, nullptr, nullptr,
-                                     nullptr, &status, nullptr);
-    return hasRun && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+/// An opener that fails does so at once. One that still runs after this has handed the page on to a
+/// browser, which it may wait for as long as the browser is open.
+constexpr std::chrono::milliseconds GRACE{2000};
+
+/// Whether the child ends within the time. One whose end cannot be watched is taken to run on.
+bool endsWithin(pid_t child, std::chrono::milliseconds time) {
+    // Debian's C library declares pidfd_open without C linkage for C++, so it is called by its number.
+    const auto watch = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    if (watch < 0) return false;
+    pollfd ending{.fd = watch, .events = POLLIN, .revents = 0};
+    const bool hasEnded = poll(&ending, 1, static_cast<int>(time.count())) == 1;
+    close(watch);
+    return hasEnded;
+}
+
+/// Of a child that has ended, but is not yet reaped.
+bool hasSucceeded(pid_t child) {
+    siginfo_t end{};
+    return waitid(P_PID, static_cast<id_t>(child), &end, WEXITED | WNOWAIT) == 0 &&
+           end.si_code == CLD_EXITED && end.si_status == 0;
 }
 
 }  // namespace
@@ -51,17 +66,23 @@ private:
     Mailbox* _gameThread;
 };
 
-OpenerBrowser::OpenerBrowser(Dialogs& dialogs, Mailbox& gameThread, std::string opener)
-    : Browser(dialogs), _opener(std::move(opener)), _line(std::make_shared<Line>(gameThread)) {}
+OpenerBrowser::OpenerBrowser(Dialogs& dialogs, Mailbox& gameThread, std::filesystem::path resourceFolder,
+                             std::string opener)
+    : Browser(dialogs, std::move(resourceFolder)),
+      _opener(std::move(opener)),
+      _line(std::make_shared<Line>(gameThread)) {}
 
 OpenerBrowser::~OpenerBrowser() {
     _line->close();
 }
 
+// The verdict is posted before the opener is reaped, so whoever sees it gone knows that its verdict is out.
 void OpenerBrowser::launch(const std::string& address, OnLaunched done) {
-    std::thread([line = _line, opener = _opener, address, done = std::move(done)]() mutable {
-        const bool isOpen = runOpener(opener, address);
-        line->post(std::move(done), isOpen);
+    std::thread([line = _line, command = std::vector{_opener, address}, done = std::move(done)]() mutable {
+        const std::optional<pid_t> opener = startChild(std::move(command));
+        if (!opener) return line->post(std::move(done), false);
+        line->post(std::move(done), !endsWithin(*opener, GRACE) || hasSucceeded(*opener));
+        waitpid(*opener, nullptr, 0);
     }).detach();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/session_bus.h"
 
 #include <gio/gio.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -93,16 +92,6 @@ bool SessionBus::offers(const std::string& name) {
         if (g_strv_contains(names, name.c_str())) return true;
     }
     return false;
-}
-
-bool startDetached(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    arguments.reserve(command.size() + 1);
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    constexpr auto FLAGS = static_cast<GSpawnFlags>(G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL);
-    return g_spawn_async(
-        "/", arguments.data(), nullptr, FLAGS, [](void*) { setsid(); }, nullptr, nullptr, nullptr);
 }
 
 }  // namespace quorvel

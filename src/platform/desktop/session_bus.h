@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 using GDBusConnection = struct _GDBusConnection;
 
@@ -31,8 +30,5 @@ private:
     std::function<void(const std::string&)> _onMessage;
     unsigned _registration = 0;
 };
-
-/// Starts a program that shares neither files nor terminal with this one, and so outlives it.
-bool startDetached(std::vector<std::string> command);
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/wall_clock.h"
+#include "platform/desktop/own_session.h"
 
 namespace quorvel {
 namespace {
