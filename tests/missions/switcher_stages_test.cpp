@@ -54,17 +54,46 @@ TEST_F(SwitcherStages, TheSeaportsHintsShowOnce) {
     }
 }
 
-TEST_F(SwitcherStages, TheCaptionAboutTheLightLeavesTheBarriersInSight) {
-    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+TEST_F(SwitcherStages, TheCaptionAboutTheLightStandsLeftOfItsArrowClearOfTheTrainAndTheBarriers) {
+    constexpr double CLICKER_HINT_SECONDS = 7;
+    constexpr double FROM_ARROW = 20;
+    // Only where the track runs clear of the arrow's corner does it stand right beside the arrow.
+    struct Case {
+        Size screen;
+        bool standsBeside;
+    };
+    for (const auto [screen, standsBeside] :
+         {Case{{1024, 768}, true}, Case{{1136, 640}, false}, Case{{1920, 1080}, false},
+          Case{{2340, 1080}, false}, Case{{2400, 1080}, false}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         app.screen = screen;
-        open(APP_STATE_LEVEL_SP_2, {}, /*hasSeenHints=*/false);
+        open(APP_STATE_LEVEL_SP_2, {CARRIAGE_CARGO_1, CARRIAGE_CARGO_2, CARRIAGE_CARGO_3},
+             /*hasSeenHints=*/false);
         for (const DisplayObject* barrier : app.findAll("barrier")) app.tap(*barrier);
         app.run(2.1);
-        const DisplayObject& caption =
-            app.get("If you see this light, it means that you can\ntap the screen to make money.");
+        const Rect caption =
+            app.get("If you see this light, it means that you can\ntap the screen to make money.")
+                .screenBounds();
+        const Rect arrow = app.get("hand").screenBounds();
+        // The arrow has begun to bob up.
+        EXPECT_NEAR(caption.y, arrow.y, scaleValue(1));
+        if (standsBeside) {
+            EXPECT_NEAR(caption.right(), arrow.x - scaleValue(FROM_ARROW), 1);
+        } else {
+            EXPECT_LT(caption.right(), arrow.x - scaleValue(FROM_ARROW));
+        }
+        EXPECT_TRUE(isInSight(caption));
         for (const std::string_view barrier : {"barrier-bottom-close", "barrier-top-close"})
-            EXPECT_FALSE(caption.screenBounds().intersects(app.get(barrier).screenBounds())) << barrier;
+            EXPECT_FALSE(caption.intersects(app.get(barrier).screenBounds())) << barrier;
+        // While the caption is up, the train comes down the track towards the crossing.
+        for (double shown = 0; shown < CLICKER_HINT_SECONDS; shown += 0.5) {
+            const ATrain& train = player.train();
+            std::vector<const DisplayObject*> parts{&train.view};
+            for (const auto& car : train.container.children()) parts.push_back(car.get());
+            for (const DisplayObject* part : parts)
+                EXPECT_FALSE(part->screenBounds().intersects(caption)) << part->name << " after " << shown;
+            app.run(0.5);
+        }
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void onBarrierTouch(const Barrier& barrier);
     void judgeCar();
     void showHTPaboutTapClicker();
+    void placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const;
 
     Rect _crossing;
     Barrier _top;

@@ -1,5 +1,4 @@
 #include "missions/pattern/scenery.h"
-#include "missions/pattern/stage_hints.h"
 #include "missions/switcher/seaport_chain.h"
 #include "model/shared_object_model.h"
 #include "widgets/asset_model.h"
@@ -30,12 +29,32 @@ constexpr int OPEN_CROSSING_LOSS = 500;
 constexpr double BELL_DELAY = 4;
 constexpr double CLICKER_HINT_DELAY = 2;
 constexpr double CLICKER_HINT_SECONDS = 7;
-constexpr double CAPTION_GAP = 10;
+/// Between the tapping light's arrow and its caption.
+constexpr double CAPTION_FROM_ARROW = 20;
+/// Between that caption and the road.
+constexpr double CAPTION_FROM_ROAD = 10;
+/// Of the road's strip, kerbs included, above and below its middle line.
+constexpr double ROAD_HALF_HEIGHT = 24;
 
 Picture& place(Picture& picture, Point corner, Point offset) {
     picture.setPosition(corner + scaleValue(offset));
     picture.touchable = false;
     return picture;
+}
+
+/// How far right something whose bottom is at `bottom` may reach and stay clear of the train as it runs on
+/// down the track, where the top left corner of each vehicle's box keeps to the diagonal.
+double clearOfTrainWay(const ATrain& train, double bottom) {
+    std::vector<const DisplayObject*> vehicles{&train.view, train.additional()};
+    for (const auto& car : train.container.children()) vehicles.push_back(car.get());
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double right = screenWidth();
+    for (const DisplayObject* vehicle : vehicles) {
+        if (!vehicle) continue;
+        const Rect box = vehicle->screenBounds();
+        right = std::min(right, box.x + (bottom - box.y) * step.x / step.y);
+    }
+    return right;
 }
 
 }  // namespace
@@ -142,16 +161,26 @@ void SP_2::showHTPaboutTapClicker() {
 
     auto& text = iconsContainer.add<TextField>(
         "If you see this light, it means that you can\ntap the screen to make money.", outlinedText(18));
-    text.alignRight(arrow.x - scaleValue(20));
-    text.y = arrow.y;
-    // On a wide screen the crossing lies up in this corner.
-    moveBelow(text,
-              {_top.open->screenBounds(), _top.closed->screenBounds(), _bottom.open->screenBounds(),
-               _bottom.closed->screenBounds()},
-              scaleValue(CAPTION_GAP));
+    placeClickerCaption(text, arrow);
 
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&arrow, &text})
         MAIN_JUGGLER().delayCall(*part, CLICKER_HINT_SECONDS, [part] { part->dispose(); });
+}
+
+// Left of its arrow and level with its top, but where the train comes down the track between them, left
+// of the train's way. Where that way reaches the caption's height only beyond the middle of the crossing,
+// the crossing lies up in this corner, and the caption stands left of the road beyond it.
+void SP_2::placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const {
+    caption.y = arrow.y;
+    double right = std::min(arrow.x - scaleValue(CAPTION_FROM_ARROW),
+                            clearOfTrainWay(*train(), caption.bounds().bottom()));
+    if (right < _crossing.center().x) {
+        const Point middle = _crossing.center();
+        const double roadLeftEdge =
+            middle.x + (caption.y - scaleValue(ROAD_HALF_HEIGHT) - middle.y) * ROAD_STEP.x / ROAD_STEP.y;
+        right = std::min(right, roadLeftEdge - scaleValue(CAPTION_FROM_ROAD));
+    }
+    caption.alignRight(right);
 }
 
 }  // namespace quorvel
