@@ -54,17 +54,29 @@ TEST_F(SwitcherStages, TheSeaportsHintsShowOnce) {
     }
 }
 
-TEST_F(SwitcherStages, TheCaptionAboutTheLightStandsLeftOfItsArrowClearOfTheTrainAndTheBarriers) {
-    constexpr double CLICKER_HINT_SECONDS = 7;
+/// Whether a vehicle on the track covers any of the area. Its picture is a band along the track's diagonal,
+/// from its box's bottom left corner up to its top right one.
+bool coversAny(const Rect& vehicle, const Rect& area) {
+    constexpr double SLOPE = 11.44 / 20;
+    for (double x = std::max(vehicle.x, area.x); x <= std::min(vehicle.right(), area.right()); ++x) {
+        const double top = vehicle.y + (vehicle.right() - x) * SLOPE;
+        const double bottom = vehicle.bottom() - (x - vehicle.x) * SLOPE;
+        if (top < area.bottom() && bottom > area.y) return true;
+    }
+    return false;
+}
+
+TEST_F(SwitcherStages, TheCaptionAboutTheLightStandsBesideItsArrowClearOfTheTrainAndTheBarriers) {
     constexpr double FROM_ARROW = 20;
-    // Only where the track runs clear of the arrow's corner does it stand right beside the arrow.
+    constexpr double RUN_PAST_SECONDS = 40;
+    // Where the crossing lies up in the arrow's corner, the caption stands under the arrow.
     struct Case {
         Size screen;
-        bool standsBeside;
+        bool isUnder;
     };
-    for (const auto [screen, standsBeside] :
-         {Case{{1024, 768}, true}, Case{{1136, 640}, false}, Case{{1920, 1080}, false},
-          Case{{2340, 1080}, false}, Case{{2400, 1080}, false}}) {
+    for (const auto [screen, isUnder] :
+         {Case{{1024, 768}, false}, Case{{1136, 640}, false}, Case{{1920, 1080}, false},
+          Case{{2160, 1080}, true}, Case{{2400, 1080}, true}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         app.screen = screen;
         open(APP_STATE_LEVEL_SP_2, {CARRIAGE_CARGO_1, CARRIAGE_CARGO_2, CARRIAGE_CARGO_3},
@@ -74,26 +86,30 @@ TEST_F(SwitcherStages, TheCaptionAboutTheLightStandsLeftOfItsArrowClearOfTheTrai
         const Rect caption =
             app.get("If you see this light, it means that you can\ntap the screen to make money.")
                 .screenBounds();
-        const Rect arrow = app.get("hand").screenBounds();
         // The arrow has begun to bob up.
-        EXPECT_NEAR(caption.y, arrow.y, scaleValue(1));
-        if (standsBeside) {
-            EXPECT_NEAR(caption.right(), arrow.x - scaleValue(FROM_ARROW), 1);
+        const Rect arrow = app.get("hand").screenBounds().moved({0, scaleValue(0.5)});
+        if (isUnder) {
+            EXPECT_GE(caption.y, arrow.bottom());
+            EXPECT_GE(caption.right(), arrow.right());
         } else {
-            EXPECT_LT(caption.right(), arrow.x - scaleValue(FROM_ARROW));
+            EXPECT_NEAR(caption.y, arrow.y, scaleValue(1));
+            EXPECT_LE(caption.right(), arrow.x - scaleValue(FROM_ARROW) + 1);
         }
         EXPECT_TRUE(isInSight(caption));
         for (const std::string_view barrier : {"barrier-bottom-close", "barrier-top-close"})
             EXPECT_FALSE(caption.intersects(app.get(barrier).screenBounds())) << barrier;
-        // While the caption is up, the train comes down the track towards the crossing.
-        for (double shown = 0; shown < CLICKER_HINT_SECONDS; shown += 0.5) {
+
+        // Whenever the train comes down the track, past where the caption is while it is up.
+        for (double shown = 0; shown < RUN_PAST_SECONDS && app.state() == APP_STATE_LEVEL_SP_2;
+             shown += 0.25) {
             const ATrain& train = player.train();
             std::vector<const DisplayObject*> parts{&train.view};
             for (const auto& car : train.container.children()) parts.push_back(car.get());
             for (const DisplayObject* part : parts)
-                EXPECT_FALSE(part->screenBounds().intersects(caption)) << part->name << " after " << shown;
-            app.run(0.5);
+                ASSERT_FALSE(coversAny(part->screenBounds(), caption)) << part->name << " after " << shown;
+            app.run(0.25);
         }
+        EXPECT_EQ(app.state(), APP_STATE_LEVEL_TRIP_SWITCHER) << "the train has left by the exit";
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void judgeCar();
     void showHTPaboutTapClicker();
     void placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const;
+    bool coversRoadOrBarrier(const Rect& area) const;
 
     Rect _crossing;
     Barrier _top;

@@ -31,10 +31,12 @@ constexpr double CLICKER_HINT_DELAY = 2;
 constexpr double CLICKER_HINT_SECONDS = 7;
 /// Between the tapping light's arrow and its caption.
 constexpr double CAPTION_FROM_ARROW = 20;
-/// Between that caption and the road.
-constexpr double CAPTION_FROM_ROAD = 10;
-/// Of the road's strip, kerbs included, above and below its middle line.
-constexpr double ROAD_HALF_HEIGHT = 24;
+/// Between that caption and what it keeps clear of.
+constexpr double CAPTION_CLEARANCE = 10;
+/// Of the road's strip, kerbs included, above and below the line through the middle of the crossing.
+constexpr double ROAD_HALF_HEIGHT = 30;
+/// Small enough for the caption to fit between the train's way and the road on the widest screens.
+constexpr double CAPTION_SIZE = 16;
 
 Picture& place(Picture& picture, Point corner, Point offset) {
     picture.setPosition(corner + scaleValue(offset));
@@ -42,19 +44,31 @@ Picture& place(Picture& picture, Point corner, Point offset) {
     return picture;
 }
 
+std::vector<Rect> vehicleBoxes(const ATrain& train) {
+    std::vector<Rect> boxes{train.view.screenBounds()};
+    if (const DisplayObject* second = train.additional()) boxes.push_back(second->screenBounds());
+    for (const auto& car : train.container.children()) boxes.push_back(car->screenBounds());
+    return boxes;
+}
+
 /// How far right something whose bottom is at `bottom` may reach and stay clear of the train as it runs on
-/// down the track, where the top left corner of each vehicle's box keeps to the diagonal.
-double clearOfTrainWay(const ATrain& train, double bottom) {
-    std::vector<const DisplayObject*> vehicles{&train.view, train.additional()};
-    for (const auto& car : train.container.children()) vehicles.push_back(car.get());
+/// down the track: each vehicle's top edge falls along the diagonal from its picture's top right corner.
+double leftOfTrainWay(const ATrain& train, double bottom) {
     const Point step = TrackDiagonal::step(Direction::forward);
     double right = screenWidth();
-    for (const DisplayObject* vehicle : vehicles) {
-        if (!vehicle) continue;
-        const Rect box = vehicle->screenBounds();
-        right = std::min(right, box.x + (bottom - box.y) * step.x / step.y);
-    }
+    for (const Rect& box : vehicleBoxes(train))
+        right = std::min(right, box.right() + (bottom - box.y) * step.x / step.y);
     return right;
+}
+
+/// How far down something whose left edge is at `left` must start to stay clear of the train as it runs on:
+/// each vehicle's bottom edge rises along the diagonal from its picture's bottom left corner.
+double belowTrainWay(const ATrain& train, double left) {
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double top = 0;
+    for (const Rect& box : vehicleBoxes(train))
+        top = std::max(top, box.bottom() + (left - box.x) * step.y / step.x);
+    return top;
 }
 
 }  // namespace
@@ -159,28 +173,42 @@ void SP_2::showHTPaboutTapClicker() {
     place(arrow, {screenWidth() - arrow.width(), 0}, {-20, 90}).name = HintHand::NAME;
     MAIN_JUGGLER().tween(arrow, 2).moveBy({0, -scaleValue(10)}).reverse().forever();
 
+    TextStyle style = outlinedText(CAPTION_SIZE);
+    // Its lines range towards the arrow.
+    style.horizontal = Align::end;
     auto& text = iconsContainer.add<TextField>(
-        "If you see this light, it means that you can\ntap the screen to make money.", outlinedText(18));
+        "If you see this light, it means that you can\ntap the screen to make money.", style);
     placeClickerCaption(text, arrow);
 
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&arrow, &text})
         MAIN_JUGGLER().delayCall(*part, CLICKER_HINT_SECONDS, [part] { part->dispose(); });
 }
 
-// Left of its arrow and level with its top, but where the train comes down the track between them, left
-// of the train's way. Where that way reaches the caption's height only beyond the middle of the crossing,
-// the crossing lies up in this corner, and the caption stands left of the road beyond it.
+// Left of its arrow and level with its top, but left of the train's way where the train comes down between
+// them. Where the crossing lies up in that corner, so that the road or a barrier would be under the caption
+// there, it stands under the arrow instead, between the train's way and the road.
 void SP_2::placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const {
+    const double clearance = scaleValue(CAPTION_CLEARANCE);
     caption.y = arrow.y;
-    double right = std::min(arrow.x - scaleValue(CAPTION_FROM_ARROW),
-                            clearOfTrainWay(*train(), caption.bounds().bottom()));
-    if (right < _crossing.center().x) {
-        const Point middle = _crossing.center();
-        const double roadLeftEdge =
-            middle.x + (caption.y - scaleValue(ROAD_HALF_HEIGHT) - middle.y) * ROAD_STEP.x / ROAD_STEP.y;
-        right = std::min(right, roadLeftEdge - scaleValue(CAPTION_FROM_ROAD));
+    caption.alignRight(std::min(arrow.x - scaleValue(CAPTION_FROM_ARROW),
+                                leftOfTrainWay(*train(), caption.bounds().bottom()) - clearance));
+    if (!coversRoadOrBarrier(caption.bounds())) return;
+
+    caption.alignRight(screenWidth() - clearance);
+    caption.y = std::max(arrow.bounds().bottom(), belowTrainWay(*train(), caption.x)) + clearance;
+}
+
+bool SP_2::coversRoadOrBarrier(const Rect& area) const {
+    for (const Barrier& barrier : {_top, _bottom}) {
+        if (area.intersects(barrier.closed->screenBounds())) return true;
     }
-    caption.alignRight(right);
+    // The road runs down to the right, so the corners nearest to it are the bottom left and the top right.
+    const Point middle = world.localToGlobal(_crossing.center());
+    const auto roadMiddleAt = [&](double x) { return middle.y + (x - middle.x) * ROAD_STEP.y / ROAD_STEP.x; };
+    const double halfHeight = scaleValue(ROAD_HALF_HEIGHT);
+    const bool isAbove = area.bottom() < roadMiddleAt(area.x) - halfHeight;
+    const bool isBelow = area.y > roadMiddleAt(area.right()) + halfHeight;
+    return !isAbove && !isBelow;
 }
 
 }  // namespace quorvel
