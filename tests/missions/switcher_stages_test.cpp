@@ -54,17 +54,62 @@ TEST_F(SwitcherStages, TheSeaportsHintsShowOnce) {
     }
 }
 
-TEST_F(SwitcherStages, TheCaptionAboutTheLightLeavesTheBarriersInSight) {
-    for (const Size screen : {Size{1024, 768}, Size{1136, 640}, Size{1920, 1080}, Size{2400, 1080}}) {
+/// Whether a vehicle on the track covers any of the area. Its picture is a band along the track's diagonal,
+/// from its box's bottom left corner up to its top right one.
+bool coversAny(const Rect& vehicle, const Rect& area) {
+    constexpr double SLOPE = 11.44 / 20;
+    for (double x = std::max(vehicle.x, area.x); x <= std::min(vehicle.right(), area.right()); ++x) {
+        const double top = vehicle.y + (vehicle.right() - x) * SLOPE;
+        const double bottom = vehicle.bottom() - (x - vehicle.x) * SLOPE;
+        if (top < area.bottom() && bottom > area.y) return true;
+    }
+    return false;
+}
+
+TEST_F(SwitcherStages, TheCaptionAboutTheLightStandsBesideItsArrowClearOfTheTrainAndTheBarriers) {
+    constexpr double FROM_ARROW = 20;
+    constexpr double RUN_PAST_SECONDS = 40;
+    // Where the crossing lies up in the arrow's corner, the caption stands under the arrow.
+    struct Case {
+        Size screen;
+        bool isUnder;
+    };
+    for (const auto [screen, isUnder] :
+         {Case{{1024, 768}, false}, Case{{1136, 640}, false}, Case{{1920, 1080}, false},
+          Case{{2160, 1080}, true}, Case{{2400, 1080}, true}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         app.screen = screen;
-        open(APP_STATE_LEVEL_SP_2, {}, /*hasSeenHints=*/false);
+        open(APP_STATE_LEVEL_SP_2, {CARRIAGE_CARGO_1, CARRIAGE_CARGO_2, CARRIAGE_CARGO_3},
+             /*hasSeenHints=*/false);
         for (const DisplayObject* barrier : app.findAll("barrier")) app.tap(*barrier);
         app.run(2.1);
-        const DisplayObject& caption =
-            app.get("If you see this light, it means that you can\ntap the screen to make money.");
+        const Rect caption =
+            app.get("If you see this light, it means that you can\ntap the screen to make money.")
+                .screenBounds();
+        // The arrow has begun to bob up.
+        const Rect arrow = app.get("hand").screenBounds().moved({0, scaleValue(0.5)});
+        if (isUnder) {
+            EXPECT_GE(caption.y, arrow.bottom());
+            EXPECT_GE(caption.right(), arrow.right());
+        } else {
+            EXPECT_NEAR(caption.y, arrow.y, scaleValue(1));
+            EXPECT_LE(caption.right(), arrow.x - scaleValue(FROM_ARROW) + 1);
+        }
+        EXPECT_TRUE(isInSight(caption));
         for (const std::string_view barrier : {"barrier-bottom-close", "barrier-top-close"})
-            EXPECT_FALSE(caption.screenBounds().intersects(app.get(barrier).screenBounds())) << barrier;
+            EXPECT_FALSE(caption.intersects(app.get(barrier).screenBounds())) << barrier;
+
+        // Whenever the train comes down the track, past where the caption is while it is up.
+        for (double shown = 0; shown < RUN_PAST_SECONDS && app.state() == APP_STATE_LEVEL_SP_2;
+             shown += 0.25) {
+            const ATrain& train = player.train();
+            std::vector<const DisplayObject*> parts{&train.view};
+            for (const auto& car : train.container.children()) parts.push_back(car.get());
+            for (const DisplayObject* part : parts)
+                ASSERT_FALSE(coversAny(part->screenBounds(), caption)) << part->name << " after " << shown;
+            app.run(0.25);
+        }
+        EXPECT_EQ(app.state(), APP_STATE_LEVEL_TRIP_SWITCHER) << "the train has left by the exit";
     }
 }
 

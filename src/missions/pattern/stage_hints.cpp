@@ -14,19 +14,6 @@ constexpr double ARROW_INDENT = 10;
 /// From the screen's right edge.
 constexpr double CAPTION_MARGIN = 10;
 
-}  // namespace
-
-void moveBelow(DisplayObject& caption, std::initializer_list<Rect> keptInSight, double gap) {
-    std::vector<Rect> boxes(keptInSight);
-    std::ranges::sort(boxes, {}, &Rect::y);
-    for (const Rect& box : boxes) {
-        const Rect covering = caption.screenBounds();
-        if (covering.intersects(box)) caption.y += box.bottom() + gap - covering.y;
-    }
-}
-
-namespace {
-
 /// Captions the pointer and bobs it. The whole hint goes when the bobbing ends.
 void point(Sprite& hint, DisplayObject& pointer, std::string_view caption, const Bobbing& bobbing) {
     hint.touchable = false;

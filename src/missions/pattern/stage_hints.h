@@ -19,9 +19,6 @@ struct Bobbing {
 /// The quick upward flicks that ask for taps on a locomotive.
 inline constexpr Bobbing FLICKING{.rise = 20, .seconds = 0.4, .swingsBack = false, .captionGap = 10};
 
-/// Moves a caption down past whichever of these boxes it would cover, so that they stay in sight.
-void moveBelow(DisplayObject& caption, std::initializer_list<Rect> keptInSight, double gap);
-
 /// A hand with its top left corner at `place`, and a caption under it.
 class TapHint : public Sprite {
 public:

@@ -39,6 +39,8 @@ private:
     void onBarrierTouch(const Barrier& barrier);
     void judgeCar();
     void showHTPaboutTapClicker();
+    void placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const;
+    bool coversRoadOrBarrier(const Rect& area) const;
 
     Rect _crossing;
     Barrier _top;

@@ -1,5 +1,4 @@
 #include "missions/pattern/scenery.h"
-#include "missions/pattern/stage_hints.h"
 #include "missions/switcher/seaport_chain.h"
 #include "model/shared_object_model.h"
 #include "widgets/asset_model.h"
@@ -30,12 +29,46 @@ constexpr int OPEN_CROSSING_LOSS = 500;
 constexpr double BELL_DELAY = 4;
 constexpr double CLICKER_HINT_DELAY = 2;
 constexpr double CLICKER_HINT_SECONDS = 7;
-constexpr double CAPTION_GAP = 10;
+/// Between the tapping light's arrow and its caption.
+constexpr double CAPTION_FROM_ARROW = 20;
+/// Between that caption and what it keeps clear of.
+constexpr double CAPTION_CLEARANCE = 10;
+/// Of the road's strip, kerbs included, above and below the line through the middle of the crossing.
+constexpr double ROAD_HALF_HEIGHT = 30;
+/// Small enough for the caption to fit between the train's way and the road on the widest screens.
+constexpr double CAPTION_SIZE = 16;
 
 Picture& place(Picture& picture, Point corner, Point offset) {
     picture.setPosition(corner + scaleValue(offset));
     picture.touchable = false;
     return picture;
+}
+
+std::vector<Rect> vehicleBoxes(const ATrain& train) {
+    std::vector<Rect> boxes{train.view.screenBounds()};
+    if (const DisplayObject* second = train.additional()) boxes.push_back(second->screenBounds());
+    for (const auto& car : train.container.children()) boxes.push_back(car->screenBounds());
+    return boxes;
+}
+
+/// How far right something whose bottom is at `bottom` may reach and stay clear of the train as it runs on
+/// down the track: each vehicle's top edge falls along the diagonal from its picture's top right corner.
+double leftOfTrainWay(const ATrain& train, double bottom) {
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double right = screenWidth();
+    for (const Rect& box : vehicleBoxes(train))
+        right = std::min(right, box.right() + (bottom - box.y) * step.x / step.y);
+    return right;
+}
+
+/// How far down something whose left edge is at `left` must start to stay clear of the train as it runs on:
+/// each vehicle's bottom edge rises along the diagonal from its picture's bottom left corner.
+double belowTrainWay(const ATrain& train, double left) {
+    const Point step = TrackDiagonal::step(Direction::forward);
+    double top = 0;
+    for (const Rect& box : vehicleBoxes(train))
+        top = std::max(top, box.bottom() + (left - box.x) * step.y / step.x);
+    return top;
 }
 
 }  // namespace
@@ -140,18 +173,42 @@ void SP_2::showHTPaboutTapClicker() {
     place(arrow, {screenWidth() - arrow.width(), 0}, {-20, 90}).name = HintHand::NAME;
     MAIN_JUGGLER().tween(arrow, 2).moveBy({0, -scaleValue(10)}).reverse().forever();
 
+    TextStyle style = outlinedText(CAPTION_SIZE);
+    // Its lines range towards the arrow.
+    style.horizontal = Align::end;
     auto& text = iconsContainer.add<TextField>(
-        "If you see this light, it means that you can\ntap the screen to make money.", outlinedText(18));
-    text.alignRight(arrow.x - scaleValue(20));
-    text.y = arrow.y;
-    // On a wide screen the crossing lies up in this corner.
-    moveBelow(text,
-              {_top.open->screenBounds(), _top.closed->screenBounds(), _bottom.open->screenBounds(),
-               _bottom.closed->screenBounds()},
-              scaleValue(CAPTION_GAP));
+        "If you see this light, it means that you can\ntap the screen to make money.", style);
+    placeClickerCaption(text, arrow);
 
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{&arrow, &text})
         MAIN_JUGGLER().delayCall(*part, CLICKER_HINT_SECONDS, [part] { part->dispose(); });
+}
+
+// Left of its arrow and level with its top, but left of the train's way where the train comes down between
+// them. Where the crossing lies up in that corner, so that the road or a barrier would be under the caption
+// there, it stands under the arrow instead, between the train's way and the road.
+void SP_2::placeClickerCaption(DisplayObject& caption, const DisplayObject& arrow) const {
+    const double clearance = scaleValue(CAPTION_CLEARANCE);
+    caption.y = arrow.y;
+    caption.alignRight(std::min(arrow.x - scaleValue(CAPTION_FROM_ARROW),
+                                leftOfTrainWay(*train(), caption.bounds().bottom()) - clearance));
+    if (!coversRoadOrBarrier(caption.bounds())) return;
+
+    caption.alignRight(screenWidth() - clearance);
+    caption.y = std::max(arrow.bounds().bottom(), belowTrainWay(*train(), caption.x)) + clearance;
+}
+
+bool SP_2::coversRoadOrBarrier(const Rect& area) const {
+    for (const Barrier& barrier : {_top, _bottom}) {
+        if (area.intersects(barrier.closed->screenBounds())) return true;
+    }
+    // The road runs down to the right, so the corners nearest to it are the bottom left and the top right.
+    const Point middle = world.localToGlobal(_crossing.center());
+    const auto roadMiddleAt = [&](double x) { return middle.y + (x - middle.x) * ROAD_STEP.y / ROAD_STEP.x; };
+    const double halfHeight = scaleValue(ROAD_HALF_HEIGHT);
+    const bool isAbove = area.bottom() < roadMiddleAt(area.x) - halfHeight;
+    const bool isBelow = area.y > roadMiddleAt(area.right()) + halfHeight;
+    return !isAbove && !isBelow;
 }
 
 }  // namespace quorvel
