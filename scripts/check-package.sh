@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Checks the Debian package given: lintian finds no error in it and none of the faults below, and every manual
-# page in it has a FILES section.
+# Checks the Debian package given: lintian finds no error or warning in it, no missing hardening at any level
+# and none of the faults below, and every manual page in it has a FILES section.
 set -euo pipefail
 
 package=$1
-# lintian reports these only as information, but Debian's own programs have none of them.
-refused_tags=(hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section)
+# Any missing hardening, whatever level lintian gives it, and what lintian only mentions but Debian's own
+# programs never have.
+refused_tags='hardening-\S+|binary-has-unneeded-section'
 
 status=0
-report=$(lintian --fail-on error --display-info "$package") || status=1
+# Every level is shown, overridden tags too, so that the refused ones are there to be found.
+report=$(lintian --fail-on error,warning --display-info --pedantic --display-experimental --show-overrides \
+    "$package") || {
+    echo "error: lintian finds an error or a warning in the package" >&2
+    status=1
+}
 printf '%s\n' "$report"
-for tag in "${refused_tags[@]}"; do
-    if grep -qE ": $tag( |$)" <<<"$report"; then
-        echo "error: the package has $tag" >&2
-        status=1
-    fi
-done
+while read -r tag; do
+    echo "error: the package has $tag" >&2
+    status=1
+done < <(grep -oP "^\w: \S+: \K($refused_tags)(?= |$)" <<<"$report" | sort -u)
 
 contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT

@@ -203,8 +203,14 @@ TEST(PlayableScreen, KeepsToTheShapesThatTheGameIsLaidOutFor) {
 // So that its pictures show only what a player can see.
 TEST(PlayableScreen, TheAutomaticPlayerTakesItAsTheWindowDoesAndPhotographsItBetweenBars) {
     const TempFolder folder;
-    for (const auto& [picture, screen] :
-         {std::pair{Size{2560, 1080}, Size{2400, 1080}}, {Size{1024, 1024}, Size{1024, 768}}}) {
+    struct Case {
+        Size picture;
+        Size screen;
+        /// Between equal bars of the background, across the whole height or the whole width.
+        Rect place;
+    };
+    for (const auto& [picture, screen, place] : {Case{{2560, 1080}, {2400, 1080}, {80, 0, 2400, 1080}},
+                                                 Case{{1024, 1024}, {1024, 768}, {0, 128, 1024, 768}}}) {
         SCOPED_TRACE(fmt::format("{}x{}", picture.width, picture.height));
         Studio studio(picture, 1, folder.path());
         studio.app.arrangeReturningPlayer();
@@ -214,7 +220,6 @@ TEST(PlayableScreen, TheAutomaticPlayerTakesItAsTheWindowDoesAndPhotographsItBet
 
         const Bitmap shot = Bitmap::load(folder / "menu.png").value();
         ASSERT_EQ((Size{static_cast<double>(shot.width()), static_cast<double>(shot.height())}), picture);
-        const Rect place = letterboxed(screen, picture);
         int barPixels = 0;
         int gamePixels = 0;
         for (int y = 0; y < shot.height(); ++y) {

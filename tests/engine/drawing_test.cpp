@@ -57,11 +57,14 @@ TEST_F(Drawing, ALargeSlantedPictureShowsItsOwnPixels) {
     expectNear(runtime.drawStageToBitmap().at(200, 150), {0, 255, 0});
 }
 
-// Enlarged from a large page, as the yard's corner shade is on a big screen.
+// Enlarged from a large page, as the yard's corner shade is on a big screen. Centred on the stage, each
+// quarter of it lies in a quarter of the stage, so that both triangles of the picture are seen.
 TEST_F(Drawing, AMirroredPictureShowsItsOwnPixels) {
     constexpr int SIDE = 1024;
+    /// Top left, top right, bottom left, bottom right, on the page and on the stage alike.
     constexpr std::array QUARTERS{Rgba{255, 0, 0, 255}, Rgba{0, 255, 0, 255}, Rgba{0, 0, 255, 255},
                                   Rgba{255, 255, 255, 255}};
+    constexpr std::array<Point, 4> STAGE_QUARTERS{Point{100, 75}, {300, 75}, {100, 225}, {300, 225}};
     const Bitmap bitmap(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x)
@@ -69,15 +72,21 @@ TEST_F(Drawing, AMirroredPictureShowsItsOwnPixels) {
     }
     auto& image = stage.add<Image>(Texture::fromBitmap(bitmap));
     image.setSize({SIDE * 1.1, SIDE * 1.1});
-    for (const auto& [mirror, corner] : {std::pair{Point{-1, 1}, 1}, {Point{1, -1}, 2}, {Point{-1, -1}, 3}}) {
+    struct Case {
+        Point mirror;
+        /// The quarter of the page that each quarter of the stage shows.
+        std::array<int, 4> pageQuarters;
+    };
+    for (const auto& [mirror, pageQuarters] :
+         {Case{{-1, 1}, {1, 0, 3, 2}}, Case{{1, -1}, {2, 3, 0, 1}}, Case{{-1, -1}, {3, 2, 1, 0}}}) {
         image.scaleX = mirror.x * std::abs(image.scaleX);
         image.scaleY = mirror.y * std::abs(image.scaleY);
-        image.alignLeft(0);
-        image.alignTop(0);
+        image.centerOn({200, 150});
         const Bitmap picture = runtime.drawStageToBitmap();
-        for (const Point seen : {Point{10, 10}, Point{390, 290}}) {
+        for (std::size_t quarter = 0; quarter < STAGE_QUARTERS.size(); ++quarter) {
+            const Point seen = STAGE_QUARTERS.at(quarter);
             SCOPED_TRACE(fmt::format("mirrored by {}, {} at {}, {}", mirror.x, mirror.y, seen.x, seen.y));
-            expectNear(picture.at(seen.x, seen.y), QUARTERS.at(corner));
+            expectNear(picture.at(seen.x, seen.y), QUARTERS.at(pageQuarters.at(quarter)));
         }
     }
 }

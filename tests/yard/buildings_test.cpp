@@ -15,7 +15,19 @@ protected:
     }
 
     static const MainBuildingRecord& mainBuilding() { return currentYard().mainBuilding; }
+
+    /// Drags the ground until the view stops: to the northern end for a positive `way`, else the southern.
+    void scrollToTheEnd(double way) {
+        for (double before = NAN; before != yard().world.scrollOffset();) {
+            before = yard().world.scrollOffset();
+            app.drag(app.get("cameraQuad"), {0, way * screenHeight() / 3});
+            app.run(1);
+        }
+    }
 };
+
+/// Long enough to see each button hop up and back.
+constexpr double HOPS_SECONDS = 15;
 
 TEST_F(YardBuildings, EachIsUpgradedTwiceAlsoWhileTheGameIsClosed) {
     struct Case {
@@ -168,15 +180,6 @@ TEST_F(YardBuildings, TheSceneryAndTheCamerasReachGrowWithTheTracks) {
 
 // On a wide screen the view goes further south than the main building reaches.
 TEST_F(YardBuildings, AnUpgradeButtonStandsClearOfTheCountersAndWhollyOnScreenAtEitherEndOfTheYard) {
-    // Long enough to see each button hop up and back.
-    constexpr double HOPS_SECONDS = 15;
-    const auto scrollToTheEnd = [this](double way) {
-        for (double before = NAN; before != yard().world.scrollOffset();) {
-            before = yard().world.scrollOffset();
-            app.drag(app.get("cameraQuad"), {0, way * screenHeight() / 3});
-            app.run(1);
-        }
-    };
     for (const Size screen :
          {Size{1024, 768}, Size{1136, 640}, Size{1280, 800}, Size{1920, 1080}, Size{2400, 1080}}) {
         app.screen = screen;
@@ -199,6 +202,20 @@ TEST_F(YardBuildings, AnUpgradeButtonStandsClearOfTheCountersAndWhollyOnScreenAt
         app.tap(MAIN_BUILDING.buttonName);
         EXPECT_TRUE(app.shows(MAIN_BUILDING.levels.at(1).title));
     }
+}
+
+// No window shows the game wider than 20:9. On a far wider screen the southern end would take the tower's
+// button, which stands clear of the counters, off the top edge.
+TEST_F(YardBuildings, AnUpgradeButtonClearOfTheCountersStaysBelowTheTopEdge) {
+    app.screen = {4320, 1080};
+    open({.tracks = MAX_TRACKS});
+    scrollToTheEnd(-1);
+    for (double seconds = 0; seconds < HOPS_SECONDS; seconds += 0.25) {
+        app.run(0.25);
+        EXPECT_GE(app.get(TOWER.buttonName).screenBounds().y, 0) << seconds << " s after the southern end";
+    }
+    app.tap(TOWER.buttonName);
+    EXPECT_TRUE(app.shows(TOWER.levels.at(1).title));
 }
 
 TEST_F(YardBuildings, TheNinthTrackIsCelebratedOnceAndBringsATrain) {
