@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package given: lintian finds no error or warning in it, no missing hardening at any level
-# and none of the faults below, and every manual page in it has a FILES section.
+# and none of the faults below, every manual page in it has a FILES section, and every path that its documents
+# name is where they say.
 set -euo pipefail
 
 package=$1
@@ -29,5 +30,16 @@ for page in "$contents"/usr/share/man/man*/*; do
         echo "error: the manual page ${page#"$contents"} has no FILES section" >&2
         status=1
     fi
+done
+# A path in backquotes, outside the player's own folders, names an installed file in full.
+# shellcheck disable=SC2016 # the $ is a letter here, not an expansion
+named_path='`\K[^`$~\s]*/[^`\s]*(?=`)'
+for document in "$contents"/usr/share/doc/quorvel/*.md; do
+    while read -r path; do
+        if [[ $path != /* || ! -e $contents$path ]]; then
+            echo "error: ${document#"$contents"} names $path, which the package does not install" >&2
+            status=1
+        fi
+    done < <(grep -oP "$named_path" "$document" | grep -v '://' | sort -u)
 done
 exit "$status"
