@@ -63,7 +63,8 @@ const Step HORN = [](Studio& studio) { studio.player.chooseHorn(1); };
 const Step STATE_MAP = [](Studio& studio) { openStateMap(studio.app); };
 const Step ALLOW_PASS = [](Studio& studio) { studio.player.answer(Yardmaster::MAIN_LINE_TERMINAL, "Allow"); };
 const Step SIBLING_GAME = [](Studio& studio) {
-    studio.app.network.answers["qvl-config.json"] = R"({"version": "1.0.0", "kickstarter_osl": true})";
+    studio.app.network.answers["qvl-config.json"] =
+        R"({"version": "1.0.0", "kickstarter_osl": true, "kickstarter_osl_url": "https://example.com/osl"})";
 };
 const Step NO_YARD_DATA = [](Studio& studio) { studio.app.network.answers["index.json"] = "[]"; };
 
